@@ -1,0 +1,36 @@
+# Quick start: `make run` sets up, builds and starts the app in a window;
+# `make test` sets up, builds and runs every test through CTest.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+SOUNDS     := $(CURDIR)/build/sounds
+
+.PHONY: all setup build run test test-sanitize sim clean
+
+all: build
+
+setup:
+	@sh scripts/setup
+
+build: setup
+	cmake -S . -B $(BUILD) -DAMUD_SOUND_DIR=$(SOUNDS) > /dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display here (DISPLAY is not set); drive the app headless with $(BUILD)/tools/amud-sim"; \
+	else \
+	  $(BUILD)/platform/amud; \
+	fi
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: setup
+	cmake -S . -B $(ASAN_BUILD) -DAMUD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DAMUD_SOUND_DIR=$(SOUNDS) > /dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

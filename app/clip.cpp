@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+#include "app/clip.hpp"
+
+#include <cassert>
+#include <memory>
+#include <vector>
+
+namespace amud {
+
+Clip::Clip(std::string instanceName, std::string className, int frameCount, Rect bounds)
+    : DisplayObject(std::move(instanceName), std::move(className), bounds), frameCount_(frameCount)
+{
+    assert(frameCount >= 1);
+}
+
+void Clip::hold()
+{
+    playing_ = false;
+}
+
+void Clip::play()
+{
+    playing_ = true;
+}
+
+void Clip::setFrameAction(int frame, FrameAction action)
+{
+    assert(frame >= 1 && frame <= frameCount_);
+    assert(!actions_.contains(frame));
+    actions_[frame] = std::move(action);
+}
+
+void Clip::addLabel(std::string label, int frame)
+{
+    assert(frame >= 1 && frame <= frameCount_);
+    labels_[std::move(label)] = frame;
+}
+
+int Clip::frameOfLabel(std::string_view label) const
+{
+    const auto it = labels_.find(label);
+    return it == labels_.end() ? 0 : it->second;
+}
+
+void Clip::onPlaced()
+{
+    playing_ = true;
+    enterFrame(1);
+}
+
+void Clip::advance()
+{
+    if (!isAlive() || !playing_)
+        return;
+    if (currentFrame_ >= frameCount_) {
+        playing_ = false;
+        return;
+    }
+    enterFrame(currentFrame_ + 1);
+}
+
+void Clip::gotoFrame(int frame, After after)
+{
+    if (!isAlive() || frame < 1 || frame > frameCount_ || frame == currentFrame_)
+        return;
+    playing_ = after == After::Play;
+    enterFrame(frame);
+}
+
+void Clip::showOwnLabel(std::string_view label)
+{
+    gotoFrame(frameOfLabel(label), After::Hold);
+}
+
+void Clip::playFromOwnLabel(std::string_view label)
+{
+    gotoFrame(frameOfLabel(label), After::Play);
+}
+
+void Clip::enterFrame(int frame)
+{
+    auto keepAlive = shared_from_this();
+    currentFrame_ = frame;
+    markChanged();
+    placeChildrenFor(frame);
+    if (!isAlive())
+        return;
+    if (const auto it = actions_.find(frame); it != actions_.end()) {
+        const FrameAction action = it->second;
+        action();
+    }
+    if (isAlive())
+        onFrameEntered(frame);
+}
+
+namespace {
+
+void collectPlaying(const DisplayObject& node, std::vector<std::shared_ptr<Clip>>& out)
+{
+    for (const auto& child : node.children()) {
+        if (child->kind() == NodeKind::Clip) {
+            auto clip = std::static_pointer_cast<Clip>(child);
+            if (clip->isPlaying())
+                out.push_back(clip);
+        }
+        collectPlaying(*child, out);
+    }
+}
+
+}  // namespace
+
+void advanceClips(const DisplayObject& root)
+{
+    std::vector<std::shared_ptr<Clip>> playing;
+    collectPlaying(root, playing);
+    for (const auto& clip : playing)
+        clip->advance();
+}
+
+}  // namespace amud

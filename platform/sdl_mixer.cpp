@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sdl_mixer.hpp"
+
+#include "content/sound_assets.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+
+namespace amud {
+
+namespace {
+
+Uint32 finishedEventType = static_cast<Uint32>(-1);
+
+void pushFinished()
+{
+    // Runs on the audio thread: only post an event, never touch the mixer.
+    SDL_Event event {};
+    event.type = finishedEventType;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+SdlMixer::SdlMixer()
+{
+    if (finishedEventType == static_cast<Uint32>(-1))
+        finishedEventType = SDL_RegisterEvents(1);
+    Mix_Init(MIX_INIT_OPUS | MIX_INIT_OGG);
+}
+
+SdlMixer::~SdlMixer()
+{
+    closeDevice();
+    Mix_Quit();
+}
+
+unsigned SdlMixer::musicFinishedEvent()
+{
+    return finishedEventType;
+}
+
+void SdlMixer::silenceAll()
+{
+    closeDevice();
+}
+
+void SdlMixer::createAsset(std::string_view slot, std::string_view asset)
+{
+    // A fresh object only names its asset; decoding waits for a start.
+    slots_.insert_or_assign(std::string(slot), std::string(asset));
+}
+
+void SdlMixer::startAtOffset(std::string_view slot, int offsetMs)
+{
+    const auto it = slots_.find(slot);
+    if (it == slots_.end())
+        return;
+    const auto bytes = soundAssetBytes(it->second);
+    if (bytes.empty() || !openDevice())
+        return;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music_) {
+        std::fprintf(stderr, "amud: cannot decode %s: %s\n", it->second.c_str(), Mix_GetError());
+        closeDevice();
+        return;
+    }
+    // Mix_SetMusicPosition fails while nothing plays; start at the position.
+    if (Mix_FadeInMusicPos(music_, 0, 0, offsetMs / 1000.0) != 0) {
+        std::fprintf(stderr, "amud: cannot play %s: %s\n", it->second.c_str(), Mix_GetError());
+        closeDevice();
+    }
+}
+
+void SdlMixer::onMusicFinished()
+{
+    if (deviceOpen_ && !Mix_PlayingMusic())
+        closeDevice();
+}
+
+bool SdlMixer::openDevice()
+{
+    if (deviceOpen_)
+        return true;
+    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 2048) != 0) {
+        std::fprintf(stderr, "amud: no sound: %s\n", Mix_GetError());
+        return false;
+    }
+    deviceOpen_ = true;
+    Mix_HookMusicFinished(pushFinished);
+    return true;
+}
+
+void SdlMixer::closeDevice()
+{
+    if (!deviceOpen_)
+        return;
+    Mix_HookMusicFinished(nullptr);
+    Mix_HaltMusic();
+    if (music_) {
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    Mix_CloseAudio();
+    deviceOpen_ = false;
+}
+
+}  // namespace amud

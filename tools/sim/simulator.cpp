@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: MIT
+#include "tools/sim/simulator.hpp"
+
+#include "app/button.hpp"
+#include "app/clip.hpp"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+namespace amud {
+
+namespace {
+
+std::vector<std::string> words(std::string_view line)
+{
+    std::vector<std::string> out;
+    std::istringstream in {std::string(line)};
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+std::optional<long long> wholeNumber(const std::string& text)
+{
+    long long value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> positiveNumber(const std::string& text)
+{
+    std::istringstream in(text);
+    double value = 0;
+    char rest = 0;
+    if (!(in >> value) || in >> rest || !(value > 0))
+        return std::nullopt;
+    return value;
+}
+
+const char* buttonStateName(ButtonState state)
+{
+    switch (state) {
+    case ButtonState::Up: return "up";
+    case ButtonState::Over: return "over";
+    case ButtonState::Down: return "down";
+    }
+    return "up";
+}
+
+void writeShown(std::ostream& out, const DisplayObject& node)
+{
+    for (const auto& child : node.children()) {
+        if (!child->isVisible() || !child->isAlive())
+            continue;
+        if (!child->pathName().empty()) {
+            out << "show " << pathOf(*child);
+            if (child->kind() == NodeKind::Clip) {
+                const auto& clip = static_cast<const Clip&>(*child);
+                out << " @" << clip.currentFrame() << (clip.isPlaying() ? " playing" : " held");
+            } else if (child->kind() == NodeKind::Button) {
+                out << ' ' << buttonStateName(static_cast<const Button&>(*child).state());
+            }
+            out << '\n';
+        }
+        writeShown(out, *child);
+    }
+}
+
+}  // namespace
+
+Simulator::Simulator(std::ostream& out, std::ostream& err, ShotWriter shot)
+    : out_(out),
+      err_(err),
+      shot_(std::move(shot)),
+      mixer_(out),
+      trace_(out),
+      lifecycle_(out),
+      stage_(Services {mixer_, trace_, lifecycle_})
+{
+    stage_.pages().onPageEntered = [this](int page) { out_ << "enter " << page << '\n'; };
+    stage_.start();
+}
+
+int Simulator::run(std::istream& script, std::string_view scriptName)
+{
+    std::string line;
+    for (int number = 1; !lifecycle_.quitRequested() && std::getline(script, line); ++number) {
+        if (auto error = runLine(line)) {
+            out_.flush();
+            err_ << "amud-sim: " << scriptName << ": line " << number << ": " << *error << '\n';
+            return 2;
+        }
+    }
+    out_.flush();
+    return 0;
+}
+
+std::optional<std::string> Simulator::runLine(std::string_view line)
+{
+    if (const auto hash = line.find('#'); hash != std::string_view::npos)
+        line = line.substr(0, hash);
+    const auto w = words(line);
+    if (w.empty())
+        return std::nullopt;
+    const std::string& verb = w[0];
+    const std::size_t args = w.size() - 1;
+    auto usage = [&](const char* form) { return "expected '" + std::string(form) + "', got '" + std::string(line) + "'"; };
+
+    if (verb == "tick") {
+        if (args > 1)
+            return usage("tick [N]");
+        long long n = 1;
+        if (args == 1) {
+            const auto parsed = wholeNumber(w[1]);
+            if (!parsed || *parsed < 0 || *parsed > 100'000'000)
+                return "tick count must be a whole number from 0 to 100000000, got '" + w[1] + "'";
+            n = *parsed;
+        }
+        for (long long i = 0; i < n && !lifecycle_.quitRequested(); ++i)
+            stage_.tick();
+    } else if (verb == "tap") {
+        if (args != 1)
+            return usage("tap NAME");
+        tap(w[1]);
+    } else if (verb == "press") {
+        if (args != 1)
+            return usage("press NAME");
+        press(w[1]);
+    } else if (verb == "release") {
+        if (args != 0)
+            return usage("release");
+        release();
+    } else if (verb == "swipe") {
+        if (args != 1)
+            return usage("swipe D");
+        int direction = 0;
+        if (w[1] == "1" || w[1] == "+1")
+            direction = 1;
+        else if (w[1] == "-1")
+            direction = -1;
+        else if (w[1] != "0")
+            return "swipe direction must be 1, +1, -1 or 0, got '" + w[1] + "'";
+        stage_.swipe(direction);
+    } else if (verb == "key") {
+        if (args != 1)
+            return usage("key K");
+        Key key;
+        if (w[1] == "back")
+            key = Key::Back;
+        else if (w[1] == "menu")
+            key = Key::Menu;
+        else if (w[1] == "search")
+            key = Key::Search;
+        else if (w[1] == "other")
+            key = Key::Other;
+        else
+            return "key must be back, menu, search or other, got '" + w[1] + "'";
+        stage_.key(key);
+    } else if (verb == "state") {
+        if (args != 0)
+            return usage("state");
+        writeState();
+    } else if (verb == "shot") {
+        if (args < 1 || args > 2)
+            return usage("shot FILE.png [SCALE]");
+        double scale = 1;
+        if (args == 2) {
+            const auto parsed = positiveNumber(w[2]);
+            if (!parsed || *parsed > 8)
+                return "shot scale must be a number above 0 and at most 8, got '" + w[2] + "'";
+            scale = *parsed;
+        }
+        if (shot_) {
+            out_.flush();
+            if (auto error = shot_(stage_, w[1], scale); !error.empty())
+                return "cannot write '" + w[1] + "': " + error;
+        }
+    } else {
+        return "unknown event '" + verb + "' (expected tick, tap, press, release, swipe, key, state or shot)";
+    }
+    return std::nullopt;
+}
+
+void Simulator::tap(const std::string& name)
+{
+    if (press(name))
+        release();
+}
+
+bool Simulator::press(const std::string& name)
+{
+    const auto found = shownButtonsNamed(stage_.pages(), name);
+    if (found.size() != 1) {
+        out_ << "miss " << name << '\n';
+        return false;
+    }
+    pressPoint_ = found.front()->stageHitArea().centre();
+    stage_.pointerDown(*pressPoint_);
+    return true;
+}
+
+void Simulator::release()
+{
+    if (!pressPoint_)
+        return;
+    const Point at = *pressPoint_;
+    pressPoint_.reset();
+    stage_.pointerUp(at);
+}
+
+void Simulator::writeState()
+{
+    out_ << "page " << stage_.pages().currentPage() << '\n';
+    writeShown(out_, stage_.pages());
+}
+
+}  // namespace amud

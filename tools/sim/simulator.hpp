@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// amud-sim's driver: runs the real core with recorders in place of the mixer,
+// the trace and the lifecycle, reads events one per line and prints each
+// effect as one line, in order. `#` starts a comment; blank lines are skipped.
+// A malformed line stops the run with exit status 2 and a message naming its
+// line number; a quit stops it with status 0.
+#pragma once
+
+#include "app/stage.hpp"
+#include "tools/sim/recorders.hpp"
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace amud {
+
+// Writes the stage's current screen to a PNG; returns an error text, or empty.
+using ShotWriter = std::function<std::string(const Stage&, const std::string& path, double scale)>;
+
+class Simulator {
+public:
+    Simulator(std::ostream& out, std::ostream& err, ShotWriter shot);
+
+    // Runs a whole script; returns the exit status (0, or 2 for a bad line).
+    int run(std::istream& script, std::string_view scriptName = "<stdin>");
+
+    // Runs one script line; returns an error text for a malformed line. Tests
+    // use it to see which output each event made.
+    std::optional<std::string> runLine(std::string_view line);
+    bool hasQuit() const { return lifecycle_.quitRequested(); }
+
+    Stage& stage() { return stage_; }
+
+private:
+    void tap(const std::string& name);
+    bool press(const std::string& name);
+    void release();
+    void writeState();
+
+    std::ostream& out_;
+    std::ostream& err_;
+    ShotWriter shot_;
+    RecordingMixer mixer_;
+    RecordingTrace trace_;
+    RecordingLifecycle lifecycle_;
+    Stage stage_;
+    std::optional<Point> pressPoint_;
+};
+
+}  // namespace amud
