@@ -13,13 +13,13 @@ namespace amud {
 namespace {
 
 // Row geometry on the 480-wide stage: the play button at the right (where a
-// right-to-left reader starts), the stop button at the left, the title and
-// speaker between them.
+// right-to-left reader starts), the stop button left of the title and
+// speaker. The strip x < 76 is kept for the part tab bar.
 constexpr double firstRowTop = 150;
 constexpr double rowPitch = 96;
 constexpr double buttonSize = 56;
-constexpr double playLeft = 408;
-constexpr double stopLeft = 16;
+constexpr double playLeft = 412;
+constexpr double stopLeft = 84;
 
 }  // namespace
 
