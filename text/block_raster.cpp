@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// Rasterising a block: its raster spans the ink of its shown lines (highlights
+// included), rounded out to whole device pixels, so nothing drawn is cut at the box
+// edge and no memory is spent on the empty parts of the box.
+#include "text/block_raster.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <cairo.h>
+
+namespace amud::text {
+
+std::size_t BlockRaster::bytes() const
+{
+    if (!surface)
+        return 0;
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * static_cast<std::size_t>(pixelHeight);
+}
+
+BlockRasterCache::BlockRasterCache(TextEngine& engine, std::size_t capacity)
+    : engine_(engine), capacity_(std::max<std::size_t>(capacity, 1))
+{
+}
+
+BlockRasterCache::~BlockRasterCache() { clear(); }
+
+void BlockRasterCache::clear()
+{
+    for (Entry& entry : entries_)
+        if (entry.raster.surface)
+            cairo_surface_destroy(entry.raster.surface);
+    entries_.clear();
+    index_.clear();
+}
+
+std::size_t BlockRasterCache::memoryBytes() const
+{
+    std::size_t total = 0;
+    for (const Entry& entry : entries_)
+        total += entry.raster.bytes();
+    return total;
+}
+
+const BlockRaster& BlockRasterCache::raster(const TextBlockContent& block, double deviceScale)
+{
+    Key key { block.name, deviceScale };
+    if (auto found = index_.find(key); found != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return found->second->raster;
+    }
+    if (entries_.size() >= capacity_) {
+        Entry& oldest = entries_.back();
+        if (oldest.raster.surface)
+            cairo_surface_destroy(oldest.raster.surface);
+        index_.erase(oldest.key);
+        entries_.pop_back();
+    }
+    entries_.push_front(Entry { key, rasterise(block, deviceScale) });
+    index_.emplace(std::move(key), entries_.begin());
+    return entries_.front().raster;
+}
+
+BlockRaster BlockRasterCache::rasterise(const TextBlockContent& block, double deviceScale)
+{
+    BlockRaster raster;
+    raster.deviceScale = deviceScale;
+    raster.laidOut = engine_.layout(block);
+
+    // The box itself draws nothing, so the raster needs to hold only the ink.
+    const Rect ink = raster.laidOut->geometry().inkBounds();
+    if (ink.isEmpty())
+        return raster;
+    const double x0 = ink.x, y0 = ink.y, x1 = ink.right(), y1 = ink.bottom();
+    const double left = std::floor(x0 * deviceScale), top = std::floor(y0 * deviceScale);
+    raster.pixelWidth = static_cast<int>(std::ceil(x1 * deviceScale) - left);
+    raster.pixelHeight = static_cast<int>(std::ceil(y1 * deviceScale) - top);
+    raster.originX = left / deviceScale;
+    raster.originY = top / deviceScale;
+    if (raster.pixelWidth <= 0 || raster.pixelHeight <= 0)
+        return raster;
+
+    raster.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.pixelWidth, raster.pixelHeight);
+    cairo_t* cr = cairo_create(raster.surface);
+    cairo_translate(cr, -left, -top);
+    cairo_scale(cr, deviceScale, deviceScale);
+    raster.laidOut->draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(raster.surface);
+    return raster;
+}
+
+void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlockContent& block, double x, double y, double deviceScale)
+{
+    const BlockRaster& made = raster(block, deviceScale);
+    if (!made.surface)
+        return;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    const bool pixelAligned = matrix.xy == 0 && matrix.yx == 0 && std::abs(matrix.xx - deviceScale) < 1e-9
+        && std::abs(matrix.yy - deviceScale) < 1e-9;
+
+    cairo_save(cr);
+    if (pixelAligned) {
+        double deviceX = x + made.originX, deviceY = y + made.originY;
+        cairo_user_to_device(cr, &deviceX, &deviceY);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, made.surface, std::round(deviceX), std::round(deviceY));
+    } else {
+        cairo_translate(cr, x + made.originX, y + made.originY);
+        cairo_scale(cr, 1 / deviceScale, 1 / deviceScale);
+        cairo_set_source_surface(cr, made.surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    }
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace amud::text

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// Text blocks are laid out and rasterised once, at the device scale they are shown at,
+// and then only copied to the screen. A raster is made in device pixels (never scaled
+// up from stage units), covers exactly the ink (also where it passes the box edge),
+// and is blitted at a whole device pixel so that lettering stays crisp. The cache is
+// keyed by block name and device scale and keeps the most recently used rasters.
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "text/text_engine.hpp"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace amud::text {
+
+struct BlockRaster {
+    cairo_surface_t* surface = nullptr;   // ARGB32, premultiplied; none when nothing is drawn
+    double deviceScale = 1;
+    double originX = 0, originY = 0;      // the raster's top-left corner, stage units from the box origin
+    int pixelWidth = 0, pixelHeight = 0;
+    std::unique_ptr<LaidOutBlock> laidOut;
+
+    std::size_t bytes() const;            // pixel memory of the surface
+};
+
+class BlockRasterCache {
+public:
+    explicit BlockRasterCache(TextEngine& engine, std::size_t capacity = 64);
+    ~BlockRasterCache();
+    BlockRasterCache(const BlockRasterCache&) = delete;
+    BlockRasterCache& operator=(const BlockRasterCache&) = delete;
+
+    // Draws block with its box's top-left corner at (x, y) in cr's user space. cr's
+    // matrix is expected to map a stage unit to deviceScale pixels; then the raster
+    // lands pixel for pixel. Any other matrix still draws correctly, resampled.
+    void drawBlock(cairo_t* cr, const TextBlockContent& block, double x, double y, double deviceScale);
+
+    // The raster of block at deviceScale, made on first use.
+    const BlockRaster& raster(const TextBlockContent& block, double deviceScale);
+
+    std::size_t rasterCount() const { return entries_.size(); }
+    std::size_t memoryBytes() const;       // pixel memory of every cached raster
+    void clear();
+
+private:
+    using Key = std::pair<std::string, double>;
+    struct Entry {
+        Key key;
+        BlockRaster raster;
+    };
+
+    BlockRaster rasterise(const TextBlockContent& block, double deviceScale);
+
+    TextEngine& engine_;
+    std::size_t capacity_;
+    std::list<Entry> entries_;   // most recently used first
+    std::map<Key, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace amud::text

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+// The content checks, on the laid-out geometry of each block.
+#include "text/content_check.hpp"
+
+#include <cstdio>
+
+
+namespace amud::text {
+
+std::string ContentProblem::describe() const
+{
+    return where + ": block " + block + ": " + message;
+}
+
+namespace {
+
+// Decodes UTF-8 that the loader has already validated.
+std::vector<char32_t> codePoints(std::string_view s)
+{
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k <= extra && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string hex(char32_t cp)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+    return buffer;
+}
+
+bool isAnyDigit(char32_t cp)
+{
+    return (cp >= U'0' && cp <= U'9') || (cp >= 0x0660 && cp <= 0x0669) || (cp >= 0x06F0 && cp <= 0x06F9);
+}
+
+bool isNumeralRunCharacter(char32_t cp)
+{
+    return (cp >= U'0' && cp <= U'9') || cp == U' ' || cp == 0x060C;
+}
+
+std::string runName(std::size_t paragraph, std::size_t run)
+{
+    return "paragraph " + std::to_string(paragraph + 1) + ", run " + std::to_string(run + 1);
+}
+
+}  // namespace
+
+std::vector<ContentProblem> checkBlock(const TextBlockContent& block, const BlockSource* source, TextEngine& engine)
+{
+    std::vector<ContentProblem> problems;
+    const std::string where = source ? source->file + ":" + std::to_string(source->line) : std::string("(unknown)");
+    auto report = [&](std::string message) { problems.push_back({ block.name, where, std::move(message) }); };
+
+    for (std::size_t p = 0; p < block.paragraphs.size(); ++p) {
+        const auto& runs = block.paragraphs[p].runs;
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const bool numeral = runs[r].family == kNumeralFamily;
+            for (char32_t cp : codePoints(runs[r].text)) {
+                if (numeral && !isNumeralRunCharacter(cp))
+                    report(runName(p, r) + ": a \"B Compset\" run holds " + hex(cp)
+                           + "; it may hold only digits, spaces and the Arabic comma");
+                else if (!numeral && isAnyDigit(cp))
+                    report(runName(p, r) + ": digit " + hex(cp)
+                           + " in an \"Adobe Arabic\" run; put digits in a \"B Compset\" run of their own");
+            }
+        }
+    }
+
+    const auto laid = engine.layout(block);
+    const BlockGeometry& geometry = laid->geometry();
+    for (std::size_t i = 0; i < geometry.lines.size(); ++i) {
+        const LineGeometry& line = geometry.lines[i];
+        if (!line.shown) {
+            report("line " + std::to_string(i + 1) + " of " + std::to_string(geometry.lines.size())
+                   + " does not fit in the box (baseline at " + std::to_string(line.baseline) + ", room to "
+                   + std::to_string((block.lineFlow == LineFlow::Vertical ? block.width : block.height) - kBlockInset)
+                   + ")");
+            break;
+        }
+        if (line.inkRight - line.inkLeft > geometry.lineLength + 0.5)
+            report("line " + std::to_string(i + 1) + " is wider than the box (" + std::to_string(line.inkRight - line.inkLeft)
+                   + " > " + std::to_string(geometry.lineLength) + "): a word too long to wrap");
+        for (const GlyphRunGeometry& glyphRun : line.runs) {
+            const TextRun& run = block.paragraphs[glyphRun.paragraph].runs[glyphRun.run];
+            const FaceInfo* wanted = faceForRunFamily(run.family);
+            if (glyphRun.face != wanted)
+                report(runName(glyphRun.paragraph, glyphRun.run) + ": part of \"" + run.text + "\" is drawn with \""
+                       + glyphRun.faceFamily + "\" because " + std::string(wanted ? wanted->className : "its face")
+                       + " lacks it");
+            for (char32_t missing : glyphRun.missingCharacters)
+                report(runName(glyphRun.paragraph, glyphRun.run) + ": no embedded face has " + hex(missing));
+        }
+    }
+    return problems;
+}
+
+std::vector<ContentProblem> checkContent(const TextContent& content, TextEngine& engine)
+{
+    std::vector<ContentProblem> problems;
+    for (const TextBlockContent& block : content.blocks()) {
+        auto found = checkBlock(block, content.sourceOf(block.name), engine);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
+}  // namespace amud::text

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// The app's text blocks, read from the content files under content/text/ (see the
+// README there for the format). The files are embedded in the executable, so at run
+// time load() parses bytes that are always present; a malformed file is caught by the
+// content check at build time, and every error names the file, the line and the fault.
+// Strings come through exactly as written: nothing is trimmed, collapsed or normalised.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/text_block.hpp"
+
+namespace amud::text {
+
+// One content file: its name (for messages) and its bytes.
+struct ContentSource {
+    std::string_view fileName;
+    std::string_view text;
+};
+
+struct ContentError {
+    std::string file;
+    int line = 0;          // 1-based; 0 when the fault is not on one line
+    std::string message;
+
+    std::string describe() const;   // "file:line: message"
+};
+
+// Where a block was defined, for messages about it.
+struct BlockSource {
+    std::string file;
+    int line = 0;
+};
+
+class TextContent {
+public:
+    struct LoadResult;
+
+    // Parses the given files as one body of content (block names are unique across
+    // all of them). Collects every error rather than stopping at the first.
+    static LoadResult parse(std::span<const ContentSource> sources);
+
+    // Parses the content files embedded in the executable.
+    static LoadResult load();
+    static std::span<const ContentSource> embeddedSources();
+
+    const TextBlockContent* find(std::string_view name) const;
+    const BlockSource* sourceOf(std::string_view name) const;
+    const std::vector<TextBlockContent>& blocks() const { return blocks_; }   // in file order
+
+private:
+    std::vector<TextBlockContent> blocks_;
+    std::vector<BlockSource> sources_;
+    std::map<std::string, std::size_t, std::less<>> index_;
+
+    friend class ContentParser;
+};
+
+struct TextContent::LoadResult {
+    std::optional<TextContent> content;   // set only when there are no errors
+    std::vector<ContentError> errors;
+
+    bool ok() const { return content.has_value(); }
+};
+
+}  // namespace amud::text
