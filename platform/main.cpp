@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 
 namespace amud {
 
@@ -27,6 +28,8 @@ std::int64_t nowMicros()
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+const std::int64_t startMicros = nowMicros();
 
 class StderrTrace final : public TraceSink {
 public:
@@ -39,26 +42,20 @@ public:
     bool quitRequested = false;
 };
 
+// The window, painted in software: cairo draws straight into the window's own
+// surface, which costs no GPU context to set up (that alone would cost more
+// start-up time than everything else together).
 class Window {
 public:
     bool open()
     {
         window_ = SDL_CreateWindow("Amud", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(stageWidth),
                                    int(stageHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_)
-            return false;
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_)
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        return renderer_ != nullptr;
+        return window_ != nullptr;
     }
 
     ~Window()
     {
-        if (texture_)
-            SDL_DestroyTexture(texture_);
-        if (renderer_)
-            SDL_DestroyRenderer(renderer_);
         if (window_)
             SDL_DestroyWindow(window_);
     }
@@ -72,9 +69,11 @@ public:
     // Window coordinates (as mouse events give them) to stage units.
     Point toStage(int x, int y) const
     {
-        int ww = 0, wh = 0, pw = 0, ph = 0;
+        int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        const int pw = surface ? surface->w : ww;
+        const int ph = surface ? surface->h : wh;
         const double px = ww > 0 ? x * double(pw) / ww : x;
         const double py = wh > 0 ? y * double(ph) / wh : y;
         const double scale = std::min(pw / stageWidth, ph / stageHeight);
@@ -83,47 +82,43 @@ public:
 
     void paint(const Stage& stage)
     {
-        int pw = 0, ph = 0;
-        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-        if (pw <= 0 || ph <= 0)
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface || surface->w <= 0 || surface->h <= 0)
             return;
-        if (!texture_ || pw != textureWidth_ || ph != textureHeight_) {
-            if (texture_)
-                SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
-            textureWidth_ = pw;
-            textureHeight_ = ph;
-            if (!texture_)
-                return;
-        }
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0)
+        // cairo's RGB24 is SDL's RGB888 (32 bits, the top byte unused); any
+        // other window format gets a converting blit from a cairo image.
+        const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888
+            || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* target = direct ? surface
+                                     : SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                                      SDL_PIXELFORMAT_RGB888);
+        if (!target)
             return;
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                                       CAIRO_FORMAT_RGB24, pw, ph, pitch);
-        cairo_t* cr = cairo_create(surface);
-        fitStageToSurface(cr, pw, ph);
+        SDL_LockSurface(target);
+        cairo_surface_t* canvas = cairo_image_surface_create_for_data(
+            static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
+        cairo_t* cr = cairo_create(canvas);
+        fitStageToSurface(cr, target->w, target->h);
         paintStage(cr, stage);
         cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        cairo_surface_destroy(surface);
-        SDL_UnlockTexture(texture_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        cairo_surface_flush(canvas);
+        cairo_surface_destroy(canvas);
+        SDL_UnlockSurface(target);
+        if (!direct) {
+            SDL_BlitSurface(target, nullptr, surface, nullptr);
+            SDL_FreeSurface(target);
+        }
+        SDL_UpdateWindowSurface(window_);
         if (!firstFramePresented_) {
             firstFramePresented_ = true;
+            // For the start-up benchmark: how long the first frame took to show.
             if (const char* report = std::getenv("AMUD_REPORT_FIRST_FRAME"); report && *report)
-                std::fprintf(stderr, "amud: first frame presented\n");
+                std::fprintf(stderr, "amud: first frame presented after %.1f ms\n", (nowMicros() - startMicros) / 1000.0);
         }
     }
 
 private:
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0;
-    int textureHeight_ = 0;
     bool firstFramePresented_ = false;
 };
 
@@ -133,13 +128,16 @@ int run()
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#ifndef __ANDROID__
+    // The desktop's own framebuffer (X11 shared memory): a GPU-backed one
+    // costs some 80 ms and 90 MB before the first frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "amud: no display to open a window on (%s); drive the app headless with amud-sim\n",
                      SDL_GetError());
         return 1;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        std::fprintf(stderr, "amud: no sound device (%s); the app runs silent\n", SDL_GetError());
 
     int status = 0;
     {

@@ -85,13 +85,26 @@ bool SdlMixer::openDevice()
 {
     if (deviceOpen_)
         return true;
+    // The audio subsystem starts with the first sound, not with the app.
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reportNoSound(SDL_GetError());
+        return false;
+    }
     if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 2048) != 0) {
-        std::fprintf(stderr, "amud: no sound: %s\n", Mix_GetError());
+        reportNoSound(Mix_GetError());
         return false;
     }
     deviceOpen_ = true;
     Mix_HookMusicFinished(pushFinished);
     return true;
+}
+
+void SdlMixer::reportNoSound(const char* why)
+{
+    // Once: a phone without a sound device still runs, silently.
+    if (!noSoundReported_)
+        std::fprintf(stderr, "amud: no sound: %s\n", why);
+    noSoundReported_ = true;
 }
 
 void SdlMixer::closeDevice()

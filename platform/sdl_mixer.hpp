@@ -34,10 +34,12 @@ public:
 private:
     bool openDevice();
     void closeDevice();
+    void reportNoSound(const char* why);
 
     std::map<std::string, std::string, std::less<>> slots_;  // slot name -> asset name
     _Mix_Music* music_ = nullptr;
     bool deviceOpen_ = false;
+    bool noSoundReported_ = false;
 };
 
 }  // namespace amud
