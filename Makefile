@@ -30,7 +30,7 @@ test: build
 test-sanitize: setup
 	cmake -S . -B $(ASAN_BUILD) -DAMUD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DAMUD_SOUND_DIR=$(SOUNDS) > /dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
