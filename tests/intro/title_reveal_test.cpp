@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "intro/title_reveal.hpp"
+#include "tests/app/test_tree.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace amud {
+namespace {
+
+using testing::TestRoot;
+
+TEST(TitleReveal, TitleShowsWithoutABreakFromFrame44AndTheClipHoldsOn50)
+{
+    TestRoot root;
+    std::shared_ptr<TitleReveal> reveal;
+    root.addPlacement({1, 1, {0, 0}, [&reveal] {
+                           reveal = std::make_shared<TitleReveal>();
+                           return reveal;
+                       }});
+    root.showFrame(1);
+    ASSERT_TRUE(reveal);
+    for (int frame = 1; frame <= TitleReveal::lastFrame + 5; ++frame) {
+        const int shown = std::min(frame, TitleReveal::lastFrame);
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(reveal->currentFrame(), shown);
+        const bool first = reveal->child("titleBlock_1") != nullptr;
+        const bool second = reveal->child("titleBlock_2") != nullptr;
+        EXPECT_EQ(first, shown >= 44 && shown <= 49);
+        EXPECT_EQ(second, shown == 50);
+        EXPECT_NE(reveal->child("mask_mc"), nullptr);
+        EXPECT_EQ(reveal->isPlaying(), shown < TitleReveal::lastFrame);
+        advanceClips(root);
+    }
+}
+
+}  // namespace
+}  // namespace amud
