@@ -53,7 +53,7 @@ sleep 1.5
 kill -0 "$app_pid" 2>/dev/null || fail "the app closed (Back must never close it)"
 
 import -window "$wid" "$work/window.png"
-printf 'key back\nswipe -1\ntap q1\nshot %s\n' "$work/sim.png" | "$sim" >"$work/sim.out"
+printf 'key back\nswipe -1\ntap q1\ntick 48\nshot %s\n' "$work/sim.png" | "$sim" >"$work/sim.out"
 grep -qx 'enter 5' "$work/sim.out" || fail "amud-sim did not reach page 5"
 
 differing="$(compare -metric AE -fuzz 3% "$work/window.png" "$work/sim.png" "$work/diff.png" 2>&1 || true)"

@@ -46,10 +46,10 @@ AMUD_REPORT_FIRST_FRAME=1 SDL_AUDIODRIVER=dummy "$amud" 2>"$work/stderr" &
 app_pid=$!
 for _ in $(seq 100); do grep -q "first frame" "$work/stderr" 2>/dev/null && break; sleep 0.05; done
 grep -o "first frame presented after .*" "$work/stderr" | sed 's/^/amud: /'
-# Let the intro run out (about 12.2 s) and settle on the main menu, then idle.
+# Skip to the main menu, let its entrance and the title reveal settle, then idle.
 wid="$(xdotool search --name '^Amud$' | head -n1)"
 xdotool key --window "$wid" XF86Back
-sleep 1
+sleep 3
 ticks_per_s="$(getconf CLK_TCK)"
 cpu() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
 before="$(cpu)"
