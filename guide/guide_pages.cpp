@@ -1,10 +1,51 @@
 // SPDX-License-Identifier: MIT
+// Lays out the guide's section: for each topic its title clip in the top
+// right (clear of the home clips at x < 150), and on each page below it one
+// tip card, centred, or the topic's picture clip on its picture page. The
+// title is ONE placement over all the topic's pages, so swiping inside a topic
+// keeps its instance; the cards and pictures are one placement per page.
 #include "guide/guide_pages.hpp"
+
+#include "app/page_sequence.hpp"
+#include "guide/guide_topics.hpp"
+#include "guide/tip_card.hpp"
+#include "guide/topic_title.hpp"
+
+#include <memory>
+#include <string>
 
 namespace amud {
 
-void placeGuidePages(PageSequence&)
+namespace {
+
+constexpr double margin = 12;
+constexpr double titleTop = 12;
+// Below the tallest title (72) with a little air.
+constexpr double cardTop = 92;
+constexpr Rect pictureBox {0, 0, stageWidth - 2 * margin, stageHeight - cardTop - margin};
+
+}  // namespace
+
+void placeGuidePages(PageSequence& pages)
 {
+    for (const GuideTopic& topic : guideTopics()) {
+        const TopicPages span = topicPages(topic);
+        const Point titleAt {stageWidth - margin - topic.titleWidth, titleTop};
+        pages.placeOnPages(span.first, span.last, titleAt, [&topic] { return std::make_shared<TopicTitle>(topic); });
+
+        int page = span.first;
+        for (const TipCard& card : topic.cards) {
+            const Point cardAt {(stageWidth - card.width) / 2, cardTop};
+            pages.placeOnPages(page, page, cardAt, [&card] { return std::make_shared<TipCardClip>(card); });
+            ++page;
+        }
+        if (!topic.picture.empty()) {
+            const std::string name(topic.picture);
+            pages.placeOnPages(page, page, {margin, cardTop}, [name] {
+                return std::make_shared<Clip>(name, "", 1, pictureBox);
+            });
+        }
+    }
 }
 
 }  // namespace amud

@@ -6,6 +6,7 @@
 #include "intro/credit_clip.hpp"
 
 #include "app/button.hpp"
+#include "app/label_button.hpp"
 
 #include <memory>
 
@@ -34,7 +35,7 @@ CreditClip::CreditClip() : Clip("mnrfgh_227", "", 1, clipBox)
     addPlacement(member({0, 0}, "textField_5", personLineBox));
     addPlacement(member({0, 0}, "fka", makerLineBox));
     addPlacement({1, 1, nameButtonAt,
-                  [] { return std::make_shared<Button>("button_5", "Symbol1jhgf_228", nameButtonHitArea); }});
+                  [] { return makeLabelButton("button_5", "Symbol1jhgf_228", nameButtonHitArea); }});
     setFrameAction(1, [this] {
         setMemberVisible("fka", false);
         if (auto* button = childAs<Button>("button_5"))

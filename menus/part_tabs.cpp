@@ -5,6 +5,7 @@
 #include "menus/part_tabs.hpp"
 
 #include "app/button.hpp"
+#include "app/label_button.hpp"
 #include "app/page_sequence.hpp"
 
 #include <memory>
@@ -41,7 +42,12 @@ PartTabBar::PartTabBar(PageSequence& pages, const PartTabBarLayout& layout)
         const std::string name(layout.tabs[i].button);
         const std::string captionClass(layout.tabs[i].captionClass);
         addPlacement({1, 1, {0, static_cast<double>(i) * tabHeight}, [name, captionClass] {
-                          return std::make_shared<Button>(name, captionClass, Rect {0, 0, tabWidth, tabHeight});
+                          // The second tab's caption is part of its drawing.
+                          if (captionClass.empty())
+                              return std::static_pointer_cast<Button>(
+                                  std::make_shared<Button>(name, "", Rect {0, 0, tabWidth, tabHeight}));
+                          return std::static_pointer_cast<Button>(
+                              makeLabelButton(name, captionClass, Rect {0, 0, tabWidth, tabHeight}));
                       }});
     }
     setFrameAction(1, [this, &pages, &layout] {

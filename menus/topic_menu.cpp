@@ -5,6 +5,8 @@
 #include "menus/topic_menu.hpp"
 
 #include "app/button.hpp"
+#include "app/label_button.hpp"
+#include "text/text_library.hpp"
 #include "app/page_sequence.hpp"
 
 #include <array>
@@ -47,7 +49,10 @@ TopicMenu::TopicMenu(PageSequence& pages) : Clip("", "Symbol147_66", wiringFrame
         const std::string captionClass(entries[i].captionClass);
         const Point at {buttonLeft, firstButtonTop + static_cast<double>(i) * buttonPitch};
         addPlacement({1, wiringFrame, at, [name, captionClass] {
-                          return std::make_shared<Button>(name, captionClass, Rect {0, 0, buttonWidth, buttonHeight});
+                          // The caption's box stands at the button's right, where its line ends.
+                          const auto& caption = text::TextLibrary::app().block(captionClass + ".up");
+                          const Point captionAt {buttonWidth - caption.width - 8, (buttonHeight - caption.height) / 2};
+                          return makeLabelButton(name, captionClass, Rect {0, 0, buttonWidth, buttonHeight}, captionAt);
                       }});
     }
     setFrameAction(wiringFrame, [this, &pages] {

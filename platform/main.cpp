@@ -9,6 +9,7 @@
 #include "platform/key_map.hpp"
 #include "platform/sdl_mixer.hpp"
 #include "render/renderer.hpp"
+#include "text/faces.hpp"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -124,6 +125,8 @@ private:
 
 int run()
 {
+    // The private font set comes before anything else touches fontconfig.
+    text::Faces::embedded();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");

@@ -2,17 +2,25 @@
 // Until the artwork exists every page is drawn as a plain placeholder: its
 // number and labels at the top, and every named piece as a labelled box, so
 // the whole page sequence can be walked by hand. Buttons show their state by
-// their fill; clips show their current frame.
+// their fill; clips show their current frame. Text blocks are real: each is laid
+// out and rasterised once per device scale, kept in one cache across paints, and
+// copied pixel for pixel at the device scale of the cairo matrix.
 #include "render/renderer.hpp"
 
 #include "app/button.hpp"
 #include "app/clip.hpp"
 #include "app/stage.hpp"
+#include "app/text_node.hpp"
+#include "text/block_raster.hpp"
+#include "text/faces.hpp"
 #include "text/plain_label.hpp"
+#include "text/text_engine.hpp"
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
 namespace amud {
@@ -44,6 +52,36 @@ void labelBox(cairo_t* cr, const Rect& box, const std::string& caption, unsigned
                          text::PlainAlign::Center);
 }
 
+// A page shows a dozen blocks at most; the budget holds a few pages' rasters at a
+// dense phone's scale, so that swiping back and forth copies instead of laying out.
+constexpr std::size_t rasterBudgetBytes = 32u << 20;
+constexpr std::size_t rasterCountLimit = 512;
+
+text::BlockRasterCache& rasterCache()
+{
+    static const std::unique_ptr<text::TextEngine> engine = text::createPangoEngine(text::Faces::embedded());
+    static text::BlockRasterCache cache(*engine, rasterCountLimit);
+    static const bool budgeted = (cache.setByteBudget(rasterBudgetBytes), true);
+    (void)budgeted;
+    return cache;
+}
+
+// Device pixels per stage unit under cr's current matrix.
+double deviceScaleOf(cairo_t* cr)
+{
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    if (matrix.xy == 0 && matrix.yx == 0)
+        return std::abs(matrix.xx);
+    return std::hypot(matrix.xx, matrix.yx);
+}
+
+bool hasTextChild(const DisplayObject& node)
+{
+    return std::any_of(node.children().begin(), node.children().end(),
+                       [](const auto& child) { return child->kind() == NodeKind::Text; });
+}
+
 void paintNode(cairo_t* cr, const DisplayObject& node)
 {
     if (!node.isVisible() || !node.isAlive())
@@ -61,7 +99,9 @@ void paintNode(cairo_t* cr, const DisplayObject& node)
         setRgb(cr, 0xe8eef5);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        labelBox(cr, hit, node.pathName(), button.state() == ButtonState::Down ? 0x101010 : 0xffffff);
+        // A labelled button's caption stands where the placeholder name would.
+        if (!hasTextChild(node))
+            labelBox(cr, hit, node.pathName(), button.state() == ButtonState::Down ? 0x101010 : 0xffffff);
         break;
     }
     case NodeKind::Clip: {
@@ -76,8 +116,14 @@ void paintNode(cairo_t* cr, const DisplayObject& node)
         }
         break;
     }
+    case NodeKind::Text: {
+        const auto& block = static_cast<const TextNode&>(node);
+        // Before its faces are registered a block shows nothing.
+        if (block.hasFaces())
+            rasterCache().drawBlock(cr, block.content(), 0, 0, deviceScaleOf(cr));
+        break;
+    }
     case NodeKind::Plain:
-    case NodeKind::Text:
         if (!box.isEmpty() && !node.pathName().empty()) {
             cairo_rectangle(cr, box.x, box.y, box.width, box.height);
             setRgb(cr, 0x9fb3c8, 0.6);

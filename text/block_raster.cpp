@@ -32,14 +32,17 @@ void BlockRasterCache::clear()
             cairo_surface_destroy(entry.raster.surface);
     entries_.clear();
     index_.clear();
+    bytes_ = 0;
 }
 
-std::size_t BlockRasterCache::memoryBytes() const
+void BlockRasterCache::evictOldest()
 {
-    std::size_t total = 0;
-    for (const Entry& entry : entries_)
-        total += entry.raster.bytes();
-    return total;
+    Entry& oldest = entries_.back();
+    bytes_ -= oldest.raster.bytes();
+    if (oldest.raster.surface)
+        cairo_surface_destroy(oldest.raster.surface);
+    index_.erase(oldest.key);
+    entries_.pop_back();
 }
 
 const BlockRaster& BlockRasterCache::raster(const TextBlockContent& block, double deviceScale)
@@ -49,15 +52,13 @@ const BlockRaster& BlockRasterCache::raster(const TextBlockContent& block, doubl
         entries_.splice(entries_.begin(), entries_, found->second);
         return found->second->raster;
     }
-    if (entries_.size() >= capacity_) {
-        Entry& oldest = entries_.back();
-        if (oldest.raster.surface)
-            cairo_surface_destroy(oldest.raster.surface);
-        index_.erase(oldest.key);
-        entries_.pop_back();
-    }
+    if (entries_.size() >= capacity_)
+        evictOldest();
     entries_.push_front(Entry { key, rasterise(block, deviceScale) });
     index_.emplace(std::move(key), entries_.begin());
+    bytes_ += entries_.front().raster.bytes();
+    while (byteBudget_ > 0 && bytes_ > byteBudget_ && entries_.size() > 1)
+        evictOldest();
     return entries_.front().raster;
 }
 

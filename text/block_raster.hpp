@@ -3,7 +3,9 @@
 // and then only copied to the screen. A raster is made in device pixels (never scaled
 // up from stage units), covers exactly the ink (also where it passes the box edge),
 // and is blitted at a whole device pixel so that lettering stays crisp. The cache is
-// keyed by block name and device scale and keeps the most recently used rasters.
+// keyed by block name and device scale and keeps the most recently used rasters, at
+// most `capacity` of them and, when a byte budget is set, no more pixel memory than
+// that (the raster just made is always kept, even when it alone passes the budget).
 #pragma once
 
 #include <cstddef>
@@ -46,7 +48,10 @@ public:
     const BlockRaster& raster(const TextBlockContent& block, double deviceScale);
 
     std::size_t rasterCount() const { return entries_.size(); }
-    std::size_t memoryBytes() const;       // pixel memory of every cached raster
+    std::size_t memoryBytes() const { return bytes_; }   // pixel memory of every cached raster
+    // 0 (the default) leaves only the count limit.
+    void setByteBudget(std::size_t bytes) { byteBudget_ = bytes; }
+    std::size_t byteBudget() const { return byteBudget_; }
     void clear();
 
 private:
@@ -57,9 +62,12 @@ private:
     };
 
     BlockRaster rasterise(const TextBlockContent& block, double deviceScale);
+    void evictOldest();
 
     TextEngine& engine_;
     std::size_t capacity_;
+    std::size_t byteBudget_ = 0;
+    std::size_t bytes_ = 0;
     std::list<Entry> entries_;   // most recently used first
     std::map<Key, std::list<Entry>::iterator> index_;
 };

@@ -2,19 +2,28 @@
 // amud-bench-text: how long a text block takes to lay out and rasterise, and how
 // much memory its raster holds. One benchmark per content block at device scale 2
 // (a dense phone screen), then a summary over all blocks: the median and the worst
-// block time, the start-up of the private font set, and the bytes per raster.
+// block time, the start-up of the private font set, and the bytes per raster. Also
+// what the page sequence's text registration costs at start-up: its 134 track-row
+// placements (the holder steps alone, and placeTrackRows with the rows' buttons).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "app/page_sequence.hpp"
+#include "app/text_holder.hpp"
+#include "audio/seek_table.hpp"
+#include "audio/track_rows.hpp"
 #include "text/block_raster.hpp"
 #include "text/faces.hpp"
 #include "text/text_content.hpp"
 #include "text/text_engine.hpp"
+#include "text/text_library.hpp"
 
 using namespace amud::text;
 
@@ -53,6 +62,73 @@ void fontSetCreation(benchmark::State& state)
     for (auto _ : state) {
         auto faces = Faces::create();
         benchmark::DoNotOptimize(faces.get());
+    }
+}
+
+// A page sequence with no outside world, for timing its construction steps.
+struct QuietServices final : amud::Mixer, amud::TraceSink, amud::Lifecycle {
+    void silenceAll() override {}
+    void createAsset(std::string_view, std::string_view) override {}
+    void startAtOffset(std::string_view, int) override {}
+    void trace(std::string_view) override {}
+    void quit() override {}
+};
+
+struct BarePages {
+    QuietServices services;
+    amud::InputSources inputs;
+    amud::Scene scene;
+    std::shared_ptr<amud::PageSequence> pages =
+        std::make_shared<amud::PageSequence>(amud::Services {services, services, services}, inputs, scene);
+};
+
+// Holder steps 2 to 5 for the 134 row blocks, as placeTrackRows runs them.
+void registerRowBlocks(amud::PageSequence& pages, TextLibrary& library)
+{
+    amud::TextHolder holder(library, pages, amud::FaceUse::Main);
+    holder.checkFaces();
+    for (const amud::TrackRow& row : amud::seekTable()) {
+        const std::string prefix = "row." + std::string(row.playButton);
+        const amud::FrameSpan span {row.page, row.page == 11 ? 12 : row.page};
+        holder.addTextBlock(prefix + ".title", span, {182.2, 148});
+        holder.addTextBlock(prefix + ".speaker", span, {144, 194});
+    }
+    holder.finishTextBlocks();
+}
+
+void rowBlockRegistration(benchmark::State& state)
+{
+    TextLibrary& library = TextLibrary::app();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bare = std::make_unique<BarePages>();
+        state.ResumeTiming();
+        registerRowBlocks(*bare->pages, library);
+        state.PauseTiming();
+        bare.reset();
+        state.ResumeTiming();
+    }
+}
+
+void trackRowPlacement(benchmark::State& state)
+{
+    TextLibrary::app();   // the content is loaded once per process, before the first holder
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bare = std::make_unique<BarePages>();
+        state.ResumeTiming();
+        amud::placeTrackRows(*bare->pages);
+        state.PauseTiming();
+        bare.reset();
+        state.ResumeTiming();
+    }
+}
+
+void contentLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto loaded = TextContent::load();
+        benchmark::DoNotOptimize(loaded.content);
     }
 }
 
@@ -96,6 +172,10 @@ void printSummary()
 int main(int argc, char** argv)
 {
     benchmark::RegisterBenchmark("font_set_creation", fontSetCreation)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("content_load", contentLoad)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("page_sequence_row_block_registration_134", rowBlockRegistration)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("place_track_rows_with_buttons", trackRowPlacement)->Unit(benchmark::kMicrosecond);
     for (const TextBlockContent& block : content().blocks())
         benchmark::RegisterBenchmark(("layout_and_rasterise/" + block.name).c_str(), layoutAndRasterise, &block)
             ->Unit(benchmark::kMicrosecond);

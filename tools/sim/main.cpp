@@ -2,6 +2,7 @@
 // amud-sim [SCRIPT]: drives the whole app without a window, from a script or
 // standard input. See tools/sim/simulator.hpp for the line format.
 #include "render/shot.hpp"
+#include "text/faces.hpp"
 #include "tools/sim/simulator.hpp"
 
 #include <fstream>
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
         std::cerr << "usage: amud-sim [SCRIPT]\n";
         return 2;
     }
+    // The private font set comes before anything else touches fontconfig.
+    amud::text::Faces::embedded();
     std::ios::sync_with_stdio(false);
     std::ifstream file;
     if (argc == 2) {

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "app/text_node.hpp"
+
+namespace amud {
+
+bool isAddressedBlockName(std::string_view blockName)
+{
+    return blockName == "fka" || blockName == "textField_5";
+}
+
+TextNode::TextNode(const text::TextBlockContent& content, const text::TextLibrary& library, int stateLayer)
+    : DisplayObject(isAddressedBlockName(content.name) ? content.name : std::string(), "",
+                    Rect {0, 0, content.width, content.height}),
+      content_(content),
+      library_(library),
+      stateLayer_(stateLayer)
+{
+}
+
+}  // namespace amud

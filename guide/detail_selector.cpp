@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// The point buttons stand along the road the map drawing shows, spread evenly
+// in their own order from the road's start; the panels all share the panel
+// area at the bottom, where only one shows at a time.
+#include "guide/detail_selector.hpp"
+
+#include "app/button.hpp"
+#include "guide/map_layout.hpp"
+
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace amud {
+
+namespace {
+
+namespace layout = map_layout;
+
+double distance(Point a, Point b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// The point at the given share (0 to 1) of the road's length.
+Point alongRoad(double share)
+{
+    double total = 0;
+    for (std::size_t i = 1; i < std::size(layout::roadPath); ++i)
+        total += distance(layout::roadPath[i - 1], layout::roadPath[i]);
+    double left = share * total;
+    for (std::size_t i = 1; i < std::size(layout::roadPath); ++i) {
+        const Point a = layout::roadPath[i - 1];
+        const Point b = layout::roadPath[i];
+        const double leg = distance(a, b);
+        if (left <= leg || i + 1 == std::size(layout::roadPath)) {
+            const double t = leg > 0 ? std::min(left / leg, 1.0) : 0;
+            return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        }
+        left -= leg;
+    }
+    return layout::roadPath[0];
+}
+
+// The top-left corner of button index of count along the road.
+Point pointButtonAt(std::size_t index, std::size_t count)
+{
+    const double share = count > 1 ? static_cast<double>(index) / static_cast<double>(count - 1) : 0.5;
+    const Point centre = alongRoad(share);
+    const double half = layout::pointButtonSize / 2;
+    return {std::round(centre.x - half), std::round(centre.y - half)};
+}
+
+// Panels stand inset in interfk's frame.
+constexpr double panelInset = 8;
+constexpr Rect panelBox {0, 0, layout::panelArea.width - 2 * panelInset, layout::panelArea.height - 2 * panelInset};
+
+DisplayPtr makePanel(std::string name, const MapPoint* point)
+{
+    const Rect box = panelBox;
+    auto panel = std::make_shared<Clip>(name, "", 1, box);
+    if (point) {
+        const std::string captionClass(point->captionClass);
+        const Point at {(box.width - point->width) / 2, (box.height - point->height) / 2};
+        const Rect captionBox {0, 0, point->width, point->height};
+        panel->addPlacement({1, 1, at, [captionClass, captionBox] {
+                                 return std::make_shared<Clip>("", captionClass, 1, captionBox);
+                             }});
+    }
+    return panel;
+}
+
+}  // namespace
+
+DetailSelector::DetailSelector(const SelectorSpec& spec)
+    : Clip("", std::string(spec.className), 1, layout::selectorArea), spec_(spec)
+{
+    const Point frameAt {layout::panelArea.x, layout::panelArea.y};
+    const Point panelAt {layout::panelArea.x + panelInset, layout::panelArea.y + panelInset};
+    addPlacement({1, 1, frameAt, [] {
+                      const Rect box {0, 0, layout::panelArea.width, layout::panelArea.height};
+                      return std::make_shared<Clip>("interfk", "", 1, box);
+                  }});
+    for (std::string_view panel : spec.panels) {
+        const MapPoint* point = spec.pointOf(panel);
+        const std::string name(panel);
+        addPlacement({1, 1, panelAt, [name, point] { return makePanel(name, point); }});
+    }
+    const Rect hitArea {0, 0, layout::pointButtonSize, layout::pointButtonSize};
+    for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
+        const std::string name(spec.buttons[i].button);
+        addPlacement({1, 1, pointButtonAt(i, spec.buttons.size()), [name, hitArea] {
+                          return std::make_shared<Button>(name, "", hitArea);
+                      }});
+    }
+    setFrameAction(1, [this] { onAppearing(); });
+}
+
+void DetailSelector::onAppearing()
+{
+    for (std::string_view panel : spec_.panels) {
+        if (auto* node = child(panel))
+            node->setVisible(false);
+    }
+    for (const PointButton& entry : spec_.buttons) {
+        auto* button = childAs<Button>(entry.button);
+        if (!button)
+            continue;
+        const std::string panel(entry.panel);
+        button->wire("showPanel", [this, panel] { showOnly(panel); });
+    }
+    hold();
+}
+
+void DetailSelector::showOnly(std::string_view panel)
+{
+    if (!isAlive())
+        return;
+    for (std::string_view other : spec_.panels) {
+        if (auto* node = child(other))
+            node->setVisible(other == panel);
+    }
+}
+
+}  // namespace amud

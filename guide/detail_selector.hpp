@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// A DetailSelector: one category's places on the map. It carries `interfk`
+// (a drawing with no behaviour), its panels and one point button per panel;
+// at most one panel is shown at any moment. One class serves all four
+// selectors; each is configured by its SelectorSpec (map_tables.hpp).
+//
+// | event                      | panels afterwards                              |
+// |----------------------------|------------------------------------------------|
+// | appearing (frame 1 action) | all hidden, in panel order; buttons then wired |
+// | tap of a point button      | its panel shown, every other one hidden        |
+// | the same button again      | unchanged                                      |
+// | taken down (category left) | gone; a later return makes it afresh           |
+//
+// Each panel is a one-frame clip named for the table (`sn`, `ad7`, …); a
+// panel that presents a listed map point holds a placeholder clip of the
+// point's caption class with its box, where the text layer puts the caption.
+#pragma once
+
+#include "app/clip.hpp"
+#include "guide/map_tables.hpp"
+
+#include <string_view>
+
+namespace amud {
+
+class DetailSelector final : public Clip {
+public:
+    explicit DetailSelector(const SelectorSpec& spec);
+
+    const SelectorSpec& spec() const { return spec_; }
+
+    // Shows the panel and hides every other panel of the selector.
+    void showOnly(std::string_view panel);
+
+private:
+    void onAppearing();
+
+    const SelectorSpec& spec_;
+};
+
+}  // namespace amud

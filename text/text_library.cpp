@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "text/text_library.hpp"
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+namespace amud::text {
+
+std::string qualifiedFaceClassName(std::string_view faceClass)
+{
+    return std::string(kPackageName) + "." + std::string(faceClass);
+}
+
+bool embeddedFacesAvailable(std::string_view qualifiedClassName)
+{
+    return qualifiedClassName == qualifiedFaceClassName(kMainFaceClass)
+        || qualifiedClassName == qualifiedFaceClassName(kNumeralFaceClass);
+}
+
+std::string_view faceClassOfFamily(std::string_view runFamily)
+{
+    if (runFamily == kMainFamily)
+        return kMainFaceClass;
+    if (runFamily == kNumeralFamily)
+        return kNumeralFaceClass;
+    return {};
+}
+
+TextLibrary::TextLibrary(const TextContent& content, FaceAvailability availability)
+    : content_(content), availability_(std::move(availability))
+{
+}
+
+TextLibrary& TextLibrary::app()
+{
+    static const TextContent content = [] {
+        auto loaded = TextContent::load();
+        if (!loaded.ok()) {
+            // Unreachable in a build that passed the content check.
+            for (const ContentError& error : loaded.errors)
+                std::fprintf(stderr, "%s\n", error.describe().c_str());
+            std::abort();
+        }
+        return std::move(*loaded.content);
+    }();
+    static TextLibrary library(content);
+    return library;
+}
+
+const TextBlockContent& TextLibrary::block(std::string_view name) const
+{
+    const TextBlockContent* found = content_.find(name);
+    if (!found) {
+        std::fprintf(stderr, "amud: no text block named '%.*s'\n", int(name.size()), name.data());
+        assert(found);
+        std::abort();
+    }
+    return *found;
+}
+
+bool TextLibrary::facesReady(std::string_view qualifiedFaceClassName, const std::function<void()>& installFaces)
+{
+    if (!availability_ || !availability_(qualifiedFaceClassName))
+        return false;
+    if (installFaces)
+        installFaces();
+    return true;
+}
+
+void TextLibrary::registerFace(std::string_view faceClass)
+{
+    if (!registered_.contains(faceClass))
+        registered_.emplace(faceClass);
+}
+
+bool TextLibrary::isFaceRegistered(std::string_view faceClass) const
+{
+    return registered_.contains(faceClass);
+}
+
+bool TextLibrary::canDraw(const TextBlockContent& block) const
+{
+    for (const TextParagraph& paragraph : block.paragraphs)
+        for (const TextRun& run : paragraph.runs)
+            if (!isFaceRegistered(faceClassOfFamily(run.family)))
+                return false;
+    return true;
+}
+
+TextLibrary::HolderRecord TextLibrary::holderRecord(std::string_view holderClass) const
+{
+    const auto found = holders_.find(holderClass);
+    return found == holders_.end() ? HolderRecord {} : found->second;
+}
+
+}  // namespace amud::text
