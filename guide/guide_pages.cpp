@@ -39,10 +39,10 @@ void placeGuidePages(PageSequence& pages)
             pages.placeOnPages(page, page, cardAt, [&card] { return std::make_shared<TipCardClip>(card); });
             ++page;
         }
+        // The picture is artwork alone: an anonymous clip, so it is never listed.
         if (!topic.picture.empty()) {
-            const std::string name(topic.picture);
-            pages.placeOnPages(page, page, {margin, cardTop}, [name] {
-                return std::make_shared<Clip>(name, "", 1, pictureBox);
+            pages.placeOnPages(page, page, {margin, cardTop}, [] {
+                return std::make_shared<Clip>("", "", 1, pictureBox);
             });
         }
     }

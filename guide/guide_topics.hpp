@@ -35,8 +35,8 @@ struct GuideTopic {
     double titleWidth = 0;
     double titleHeight = 0;
     std::span<const TipCard> cards;
-    // The instance name of the picture clip on the page after the cards, or
-    // empty for a topic that has none.
+    // What the page after the cards shows (an anonymous drawing, named here
+    // only for the reader), or empty for a topic without a picture page.
     std::string_view picture;
 };
 

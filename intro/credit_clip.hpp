@@ -15,17 +15,16 @@
 // before anything is drawn again.
 #pragma once
 
-#include "app/clip.hpp"
+#include "app/text_holder.hpp"
 
 namespace amud {
 
-class CreditClip final : public Clip {
+class CreditClip final : public TextClip {
 public:
-    CreditClip();
+    explicit CreditClip(text::TextLibrary& library = text::TextLibrary::app());
 
 private:
     void creditTapHandler();
-    void setMemberVisible(const char* name, bool visible);
 };
 
 }  // namespace amud

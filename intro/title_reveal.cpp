@@ -11,22 +11,19 @@ namespace {
 
 constexpr Rect revealBox {0, 0, 440, 200};
 constexpr Rect maskBox {10, 30, 420, 160};
-constexpr Rect titleBox {0, 0, 404.1, 72.3};
 constexpr Point titleAt {(440 - 404.1) / 2, 80};
-
-Placement titleBlock(int firstFrame, int lastFrame, const char* name)
-{
-    return {firstFrame, lastFrame, titleAt, [name] { return std::make_shared<DisplayObject>(name, "", titleBox); }};
-}
 
 }  // namespace
 
-TitleReveal::TitleReveal() : Clip("", "mvirahjelerfani_218", lastFrame, revealBox)
+TitleReveal::TitleReveal(text::TextLibrary& library)
+    : TextClip("", "mvirahjelerfani_218", lastFrame, revealBox, library, FaceUse::Main)
 {
     addPlacement({1, lastFrame, {0, 0}, [] { return std::make_shared<Clip>("mask_mc", "", lastFrame, maskBox); }});
-    addPlacement(titleBlock(firstTitleFrame, lastFrame - 1, "titleBlock_1"));
-    addPlacement(titleBlock(lastFrame, lastFrame, "titleBlock_2"));
     setFrameAction(lastFrame, [this] { hold(); });
+    text().setUp({
+        {firstBlock, FrameSpan {firstTitleFrame, lastFrame - 1}, titleAt},
+        {lastBlock, FrameSpan {lastFrame, lastFrame}, titleAt},
+    });
 }
 
 }  // namespace amud

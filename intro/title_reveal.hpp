@@ -10,20 +10,23 @@
 // | 44–49  | the first block         |
 // | 50     | the second block; hold  |
 //
-// Until the text layer supplies the two blocks they are plain placeholders
-// named `titleBlock_1` and `titleBlock_2`, so their spans can be seen.
+// The two blocks are anonymous text blocks, as every block but the credit
+// lines is.
 #pragma once
 
-#include "app/clip.hpp"
+#include "app/text_holder.hpp"
 
 namespace amud {
 
-class TitleReveal final : public Clip {
+class TitleReveal final : public TextClip {
 public:
     static constexpr int lastFrame = 50;
     static constexpr int firstTitleFrame = 44;
+    // The content's names of the two blocks.
+    static constexpr const char* firstBlock = "mvirahjelerfani_218.title1";
+    static constexpr const char* lastBlock = "mvirahjelerfani_218.title2";
 
-    TitleReveal();
+    explicit TitleReveal(text::TextLibrary& library = text::TextLibrary::app());
 };
 
 }  // namespace amud

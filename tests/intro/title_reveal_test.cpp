@@ -2,6 +2,8 @@
 #include "intro/title_reveal.hpp"
 #include "tests/app/test_tree.hpp"
 
+#include "app/text_node.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,8 +27,15 @@ TEST(TitleReveal, TitleShowsWithoutABreakFromFrame44AndTheClipHoldsOn50)
         const int shown = std::min(frame, TitleReveal::lastFrame);
         SCOPED_TRACE(frame);
         ASSERT_EQ(reveal->currentFrame(), shown);
-        const bool first = reveal->child("titleBlock_1") != nullptr;
-        const bool second = reveal->child("titleBlock_2") != nullptr;
+        bool first = false;
+        bool second = false;
+        for (const auto& child : reveal->children()) {
+            if (const auto* block = dynamic_cast<const TextNode*>(child.get())) {
+                first = first || block->blockName() == TitleReveal::firstBlock;
+                second = second || block->blockName() == TitleReveal::lastBlock;
+                EXPECT_TRUE(block->pathName().empty()) << "title blocks are anonymous";
+            }
+        }
         EXPECT_EQ(first, shown >= 44 && shown <= 49);
         EXPECT_EQ(second, shown == 50);
         EXPECT_NE(reveal->child("mask_mc"), nullptr);
