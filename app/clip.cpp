@@ -81,7 +81,10 @@ void Clip::enterFrame(int frame)
 {
     auto keepAlive = shared_from_this();
     currentFrame_ = frame;
-    markChanged();
+    // A clip that draws nothing of its own (a page timer) changes nothing on
+    // screen by counting frames, so it does not cost a repaint per tick.
+    if (!bounds().isEmpty())
+        markChanged();
     placeChildrenFor(frame);
     if (!isAlive())
         return;

@@ -57,3 +57,15 @@ sleep 10
 after="$(cpu)"
 python3 -c "print(f'amud idle on the main menu for 10 s: {($after - $before) / $ticks_per_s * 1000:.0f} ms CPU ({($after - $before) / $ticks_per_s / 10 * 100:.2f}% of one core)')"
 echo "amud peak memory: $(awk '/VmHWM/ {print $2, $3}' /proc/$app_pid/status)"
+
+
+# The recitation: its page timer ticks 24 times a second and its recording
+# plays, but nothing on screen moves once the home button's entrance is over.
+# (130, 702) is the centre of the main menu's recitation entry, button_113, in
+# a 480 × 800 window.
+xdotool mousemove --window "$wid" 130 702 click 1
+sleep 2
+before="$(cpu)"
+sleep 10
+after="$(cpu)"
+python3 -c "print(f'amud on a recitation page for 10 s (timer counting, sound playing): {($after - $before) / $ticks_per_s * 1000:.0f} ms CPU ({($after - $before) / $ticks_per_s / 10 * 100:.2f}% of one core)')"
