@@ -40,7 +40,7 @@ void Button::onPointerUp(PointerEvent& event)
     // A handler may take this button down (a move to another page) or wire
     // more handlers; neither may disturb the list being walked.
     const auto handlers = handlers_;
-    auto keepAlive = shared_from_this();
+    const auto pins = pinWithAncestors();
     for (const auto& wiring : handlers) {
         if (!isAlive())
             break;

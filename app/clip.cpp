@@ -79,7 +79,7 @@ void Clip::playFromOwnLabel(std::string_view label)
 
 void Clip::enterFrame(int frame)
 {
-    auto keepAlive = shared_from_this();
+    const auto pins = pinWithAncestors();
     currentFrame_ = frame;
     // A clip that draws nothing of its own (a page timer) changes nothing on
     // screen by counting frames, so it does not cost a repaint per tick.

@@ -92,6 +92,18 @@ void DisplayObject::takeDown()
     onTakenDown();
 }
 
+std::vector<DisplayPtr> DisplayObject::pinWithAncestors()
+{
+    std::vector<DisplayPtr> pins;
+    for (DisplayObject* node = this; node; node = node->parent_) {
+        // A root made on the stack (in a test) is not shared; it outlives its
+        // handlers anyway.
+        if (auto pin = node->weak_from_this().lock())
+            pins.push_back(std::move(pin));
+    }
+    return pins;
+}
+
 void DisplayObject::placeChildrenFor(int frame)
 {
     bool changed = false;

@@ -96,6 +96,11 @@ public:
     // Takes the object and all its children down; it never acts again.
     void takeDown();
 
+    // Shared references to the object and all its ancestors. A handler or frame
+    // action that moves to another page may take down the very clips it runs
+    // in; holding these keeps them in memory (dead, but safe) until it returns.
+    std::vector<DisplayPtr> pinWithAncestors();
+
 protected:
     // Puts in place the children whose span holds the frame and takes down the
     // others, keeping the instances of those that stay.

@@ -87,6 +87,9 @@ void PageSequence::enter(int page)
     if (onPageEntered)
         onPageEntered(page);
     placeChildrenFor(page);
+    // A new clip's frame 1 action may itself have moved on to another page.
+    if (currentPage_ != page)
+        return;
     markChanged();
     runAction(page);
 }
