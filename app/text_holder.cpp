@@ -52,7 +52,7 @@ void TextHolder::installFaces()
 }
 
 void TextHolder::addTextBlock(std::string_view name, double width, double height,
-                              const text::TextBlockContent& content, BlockPlacement placement, Point position)
+                              const text::TextBlock& content, BlockPlacement placement, Point position)
 {
     assert(!finished_);
     assert(content.name == name && content.width == width && content.height == height);
@@ -84,7 +84,7 @@ void TextHolder::addTextBlock(std::string_view name, double width, double height
 
 void TextHolder::addTextBlock(std::string_view name, BlockPlacement placement, Point position)
 {
-    const text::TextBlockContent& content = library_.block(name);
+    const text::TextBlock& content = library_.block(name);
     addTextBlock(name, content.width, content.height, content, placement, position);
 }
 

@@ -75,7 +75,7 @@ public:
     void installFaces();
 
     // Step 4. width and height are the block's box, as stored with its content.
-    void addTextBlock(std::string_view name, double width, double height, const text::TextBlockContent& content,
+    void addTextBlock(std::string_view name, double width, double height, const text::TextBlock& content,
                       BlockPlacement placement, Point position = {});
     // The same, with the block's content looked up by name in the library.
     void addTextBlock(std::string_view name, BlockPlacement placement, Point position = {});
@@ -99,7 +99,7 @@ public:
 
 private:
     struct Block {
-        const text::TextBlockContent* content = nullptr;
+        const text::TextBlock* content = nullptr;
         Point position;
         int stateLayer = 0;
         bool visible = true;
@@ -120,7 +120,7 @@ private:
 
 // The operations under the text layer's own names, for holders that prefer them.
 inline void addTextBlock(TextHolder& holder, std::string_view name, double width, double height,
-                         const text::TextBlockContent& content, BlockPlacement placement, Point position = {})
+                         const text::TextBlock& content, BlockPlacement placement, Point position = {})
 {
     holder.addTextBlock(name, width, height, content, placement, position);
 }

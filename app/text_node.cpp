@@ -8,7 +8,7 @@ bool isAddressedBlockName(std::string_view blockName)
     return blockName == "fka" || blockName == "textField_5";
 }
 
-TextNode::TextNode(const text::TextBlockContent& content, const text::TextLibrary& library, int stateLayer)
+TextNode::TextNode(const text::TextBlock& content, const text::TextLibrary& library, int stateLayer)
     : DisplayObject(isAddressedBlockName(content.name) ? content.name : std::string(), "",
                     Rect {0, 0, content.width, content.height}),
       content_(content),

@@ -20,11 +20,11 @@ bool isAddressedBlockName(std::string_view blockName);
 
 class TextNode final : public DisplayObject {
 public:
-    TextNode(const text::TextBlockContent& content, const text::TextLibrary& library, int stateLayer = 0);
+    TextNode(const text::TextBlock& content, const text::TextLibrary& library, int stateLayer = 0);
 
     NodeKind kind() const override { return NodeKind::Text; }
 
-    const text::TextBlockContent& content() const { return content_; }
+    const text::TextBlock& content() const { return content_; }
     const std::string& blockName() const { return content_.name; }
     // Passed with a button state's placement (-1 or 1); captions are drawn above the
     // state's own drawing whatever it is.
@@ -33,7 +33,7 @@ public:
     bool hasFaces() const { return library_.canDraw(content_); }
 
 private:
-    const text::TextBlockContent& content_;
+    const text::TextBlock& content_;
     const text::TextLibrary& library_;
     int stateLayer_;
 };

@@ -45,7 +45,7 @@ void BlockRasterCache::evictOldest()
     entries_.pop_back();
 }
 
-const BlockRaster& BlockRasterCache::raster(const TextBlockContent& block, double deviceScale)
+const BlockRaster& BlockRasterCache::raster(const TextBlock& block, double deviceScale)
 {
     Key key { block.name, deviceScale };
     if (auto found = index_.find(key); found != index_.end()) {
@@ -62,7 +62,7 @@ const BlockRaster& BlockRasterCache::raster(const TextBlockContent& block, doubl
     return entries_.front().raster;
 }
 
-BlockRaster BlockRasterCache::rasterise(const TextBlockContent& block, double deviceScale)
+BlockRaster BlockRasterCache::rasterise(const TextBlock& block, double deviceScale)
 {
     BlockRaster raster;
     raster.deviceScale = deviceScale;
@@ -91,7 +91,7 @@ BlockRaster BlockRasterCache::rasterise(const TextBlockContent& block, double de
     return raster;
 }
 
-void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlockContent& block, double x, double y, double deviceScale)
+void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale)
 {
     const BlockRaster& made = raster(block, deviceScale);
     if (!made.surface)

@@ -42,10 +42,10 @@ public:
     // Draws block with its box's top-left corner at (x, y) in cr's user space. cr's
     // matrix is expected to map a stage unit to deviceScale pixels; then the raster
     // lands pixel for pixel. Any other matrix still draws correctly, resampled.
-    void drawBlock(cairo_t* cr, const TextBlockContent& block, double x, double y, double deviceScale);
+    void drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale);
 
     // The raster of block at deviceScale, made on first use.
-    const BlockRaster& raster(const TextBlockContent& block, double deviceScale);
+    const BlockRaster& raster(const TextBlock& block, double deviceScale);
 
     std::size_t rasterCount() const { return entries_.size(); }
     std::size_t memoryBytes() const { return bytes_; }   // pixel memory of every cached raster
@@ -61,7 +61,7 @@ private:
         BlockRaster raster;
     };
 
-    BlockRaster rasterise(const TextBlockContent& block, double deviceScale);
+    BlockRaster rasterise(const TextBlock& block, double deviceScale);
     void evictOldest();
 
     TextEngine& engine_;

@@ -54,7 +54,7 @@ std::string runName(std::size_t paragraph, std::size_t run)
 
 }  // namespace
 
-std::vector<ContentProblem> checkBlock(const TextBlockContent& block, const BlockSource* source, TextEngine& engine)
+std::vector<ContentProblem> checkBlock(const TextBlock& block, const BlockSource* source, TextEngine& engine)
 {
     std::vector<ContentProblem> problems;
     const std::string where = source ? source->file + ":" + std::to_string(source->line) : std::string("(unknown)");
@@ -106,7 +106,7 @@ std::vector<ContentProblem> checkBlock(const TextBlockContent& block, const Bloc
 std::vector<ContentProblem> checkContent(const TextContent& content, TextEngine& engine)
 {
     std::vector<ContentProblem> problems;
-    for (const TextBlockContent& block : content.blocks()) {
+    for (const TextBlock& block : content.blocks()) {
         auto found = checkBlock(block, content.sourceOf(block.name), engine);
         problems.insert(problems.end(), found.begin(), found.end());
     }

@@ -27,7 +27,7 @@ struct ContentProblem {
 //  - "B Compset" runs hold only digits, spaces and the Arabic comma; "Adobe Arabic"
 //    runs hold no digits;
 //  - every character is drawn with its run's own face, and that face has it.
-std::vector<ContentProblem> checkBlock(const TextBlockContent& block, const BlockSource* source, TextEngine& engine);
+std::vector<ContentProblem> checkBlock(const TextBlock& block, const BlockSource* source, TextEngine& engine);
 std::vector<ContentProblem> checkContent(const TextContent& content, TextEngine& engine);
 
 }  // namespace amud::text

@@ -124,7 +124,7 @@ public:
     explicit PangoEngine(const Faces& faces) : context_(faces.createContext()) {}
     ~PangoEngine() override { g_object_unref(context_); }
 
-    std::unique_ptr<LaidOutBlock> layout(const TextBlockContent& block) override
+    std::unique_ptr<LaidOutBlock> layout(const TextBlock& block) override
     {
         auto laid = std::make_unique<PangoBlock>();
         BlockGeometry& geometry = laid->geometry_;

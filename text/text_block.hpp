@@ -59,14 +59,17 @@ struct TextParagraph {
 // clockwise).
 enum class LineFlow { Horizontal, Vertical };
 
-struct TextBlockContent {
+// A block's own record: its box and content. Where it shows (its holder, its
+// frames or button states, its stateLayer) and whether it is visible are kept
+// by the holder that registers it (app/text_holder.hpp).
+struct TextBlock {
     std::string name;                 // unique in the app
     double width = 0;                 // box size in stage units; origin at the top-left corner
     double height = 0;
     LineFlow lineFlow = LineFlow::Horizontal;
     std::vector<TextParagraph> paragraphs;
 
-    bool operator==(const TextBlockContent&) const = default;
+    bool operator==(const TextBlock&) const = default;
 };
 
 }  // namespace amud::text

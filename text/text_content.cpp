@@ -377,7 +377,7 @@ private:
     {
         closeBlock();
         if (args.empty() || args[0].hasKey() || args[0].quoted) { error("block needs a name"); return; }
-        TextBlockContent block;
+        TextBlock block;
         block.name = args[0].value;
         bool hasWidth = false, hasHeight = false, ok = true;
         for (const Token& t : args.subspan(1)) {
@@ -486,9 +486,9 @@ private:
     std::map<std::string, int, std::less<>> openNames_;
     TextContent content_;
 
-    std::optional<TextBlockContent> pending_;
+    std::optional<TextBlock> pending_;
     BlockSource pendingSource_;
-    TextBlockContent* block_ = nullptr;
+    TextBlock* block_ = nullptr;
     TextParagraph* paragraph_ = nullptr;
     int paragraphLine_ = 0;
     std::vector<int> runLines_;
@@ -508,7 +508,7 @@ TextContent::LoadResult TextContent::load()
     return parse(embeddedSources());
 }
 
-const TextBlockContent* TextContent::find(std::string_view name) const
+const TextBlock* TextContent::find(std::string_view name) const
 {
     const auto found = index_.find(name);
     return found == index_.end() ? nullptr : &blocks_[found->second];

@@ -49,12 +49,12 @@ public:
     static LoadResult load();
     static std::span<const ContentSource> embeddedSources();
 
-    const TextBlockContent* find(std::string_view name) const;
+    const TextBlock* find(std::string_view name) const;
     const BlockSource* sourceOf(std::string_view name) const;
-    const std::vector<TextBlockContent>& blocks() const { return blocks_; }   // in file order
+    const std::vector<TextBlock>& blocks() const { return blocks_; }   // in file order
 
 private:
-    std::vector<TextBlockContent> blocks_;
+    std::vector<TextBlock> blocks_;
     std::vector<BlockSource> sources_;
     std::map<std::string, std::size_t, std::less<>> index_;
 

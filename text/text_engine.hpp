@@ -82,7 +82,7 @@ public:
 class TextEngine {
 public:
     virtual ~TextEngine() = default;
-    virtual std::unique_ptr<LaidOutBlock> layout(const TextBlockContent& block) = 0;
+    virtual std::unique_ptr<LaidOutBlock> layout(const TextBlock& block) = 0;
 };
 
 // The Pango + HarfBuzz + FriBidi engine over the given faces, which must outlive it.

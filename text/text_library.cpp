@@ -48,9 +48,9 @@ TextLibrary& TextLibrary::app()
     return library;
 }
 
-const TextBlockContent& TextLibrary::block(std::string_view name) const
+const TextBlock& TextLibrary::block(std::string_view name) const
 {
-    const TextBlockContent* found = content_.find(name);
+    const TextBlock* found = content_.find(name);
     if (!found) {
         std::fprintf(stderr, "amud: no text block named '%.*s'\n", int(name.size()), name.data());
         assert(found);
@@ -79,7 +79,7 @@ bool TextLibrary::isFaceRegistered(std::string_view faceClass) const
     return registered_.contains(faceClass);
 }
 
-bool TextLibrary::canDraw(const TextBlockContent& block) const
+bool TextLibrary::canDraw(const TextBlock& block) const
 {
     for (const TextParagraph& paragraph : block.paragraphs)
         for (const TextRun& run : paragraph.runs)

@@ -57,7 +57,7 @@ public:
     const TextContent& content() const { return content_; }
     // The block of that name; asserts that it exists (a missing block is a fault of
     // the code that names it, since all content is built in).
-    const TextBlockContent& block(std::string_view name) const;
+    const TextBlock& block(std::string_view name) const;
     bool hasBlock(std::string_view name) const { return content_.find(name) != nullptr; }
 
     // True when the named face class is available; then installFaces has run first.
@@ -68,7 +68,7 @@ public:
     // How many registrations changed something (each face counts once at most).
     int faceRegistrationCount() const { return static_cast<int>(registered_.size()); }
     // Every face the block's runs use is registered.
-    bool canDraw(const TextBlockContent& block) const;
+    bool canDraw(const TextBlock& block) const;
 
     void setFaceAvailability(FaceAvailability availability) { availability_ = std::move(availability); }
 

@@ -33,9 +33,9 @@ int countOpaque(cairo_surface_t* surface, Rgb rgb)
 
 class Raster : public ::testing::Test {
 protected:
-    const TextBlockContent& stored(std::string_view name)
+    const TextBlock& stored(std::string_view name)
     {
-        const TextBlockContent* found = content_.find(name);
+        const TextBlock* found = content_.find(name);
         EXPECT_NE(found, nullptr) << name;
         return *found;
     }
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(Raster, IsMadeAtDevicePixelsAndCoversTheInk)
 {
-    const TextBlockContent& caption = stored("topic_route_info_up");
+    const TextBlock& caption = stored("topic_route_info_up");
     for (double scale : { 1.0, 2.0, 3.5 }) {
         SCOPED_TRACE(scale);
         const BlockRaster& raster = cache_.raster(caption, scale);
@@ -93,7 +93,7 @@ TEST_F(Raster, IsCachedPerNameAndScaleAndEvictsTheLeastRecentlyUsed)
 
 TEST_F(Raster, DrawBlockLandsPixelForPixel)
 {
-    const TextBlockContent& heading = stored("about_heading");
+    const TextBlock& heading = stored("about_heading");
     const double scale = 2;
     const BlockRaster& raster = cache_.raster(heading, scale);
     cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 200);
@@ -134,7 +134,7 @@ TEST_F(Raster, TopicCaptionGlyphsChangeColourWhileTheHighlightStays)
 
 TEST_F(Raster, VerticalTabIsDrawnWhereItsGeometrySaysAlongTheTab)
 {
-    const TextBlockContent& tab = stored("tab_part_three");
+    const TextBlock& tab = stored("tab_part_three");
     const double scale = 2;
     const BlockRaster& raster = cache_.raster(tab, scale);
     ASSERT_NE(raster.surface, nullptr);

@@ -34,7 +34,7 @@ TEST(ContentCheck, CatchesEachKindOfProblem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TextBlockContent block { "tip_7", c.width, c.height, LineFlow::Horizontal,
+        const TextBlock block { "tip_7", c.width, c.height, LineFlow::Horizontal,
                                        { TextParagraph { Align::Start, Align::Start, c.runs } } };
         const auto problems = checkBlock(block, &source, *engine);
         ASSERT_FALSE(problems.empty());
@@ -50,7 +50,7 @@ TEST(ContentCheck, CatchesEachKindOfProblem)
 TEST(ContentCheck, AcceptsAGoodBlockAndTheShippedContent)
 {
     auto engine = createPangoEngine(Faces::embedded());
-    const TextBlockContent good { "tip_8", 300, 80, LineFlow::Horizontal,
+    const TextBlock good { "tip_8", 300, 80, LineFlow::Horizontal,
                                   { TextParagraph { Align::Start, Align::Start,
                                                     { run(kMainFamily, "میله "), run(kNumeralFamily, "1452 ، 20") } } } };
     EXPECT_TRUE(checkBlock(good, nullptr, *engine).empty());

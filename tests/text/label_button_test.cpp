@@ -165,7 +165,7 @@ TEST(LabelButton, PartTabCaptionsRunAlongTheTabOnOneLine)
     // "بخش اول" in the middle of its tab, "بخش سوم" at its bottom end.
     for (const Tab tab : {Tab {"Symbol3_40.caption", 0.5, 0.05}, Tab {"Symbol6_42.caption", 0.75, 0.25}}) {
         SCOPED_TRACE(tab.block);
-        const text::TextBlockContent& block = library().block(tab.block);
+        const text::TextBlock& block = library().block(tab.block);
         ASSERT_EQ(block.lineFlow, text::LineFlow::Vertical);
         const auto laidOut = engine->layout(block);
         const auto& geometry = laidOut->geometry();

@@ -37,26 +37,26 @@ TextParagraph paragraph(std::vector<TextRun> runs, Align align = Align::Start, A
     return TextParagraph { align, last, std::move(runs) };
 }
 
-TextBlockContent block(std::vector<TextParagraph> paragraphs, double width = 400, double height = 400,
+TextBlock block(std::vector<TextParagraph> paragraphs, double width = 400, double height = 400,
                        LineFlow flow = LineFlow::Horizontal)
 {
-    return TextBlockContent { "test", width, height, flow, std::move(paragraphs) };
+    return TextBlock { "test", width, height, flow, std::move(paragraphs) };
 }
 
 class Layout : public ::testing::Test {
 protected:
-    std::unique_ptr<LaidOutBlock> lay(const TextBlockContent& content) { return engine_->layout(content); }
+    std::unique_ptr<LaidOutBlock> lay(const TextBlock& content) { return engine_->layout(content); }
 
-    const TextBlockContent& stored(std::string_view name)
+    const TextBlock& stored(std::string_view name)
     {
         static const TextContent content = [] {
             auto loaded = TextContent::load();
             return loaded.ok() ? std::move(*loaded.content) : TextContent();
         }();
-        const TextBlockContent* found = content.find(name);
+        const TextBlock* found = content.find(name);
         if (!found) {
             ADD_FAILURE() << "no stored block " << name;
-            static const TextBlockContent none;
+            static const TextBlock none;
             return none;
         }
         return *found;
@@ -72,7 +72,7 @@ protected:
         return glyphs;
     }
 
-    double lineWidth(const TextBlockContent& content)
+    double lineWidth(const TextBlock& content)
     {
         const auto laid = lay(content);
         const LineGeometry& line = laid->geometry().lines.at(0);
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(Layout, ColonStoredFirstStandsAtTheLeftEnd)
 {
-    const TextBlockContent& heading = stored("about_heading");
+    const TextBlock& heading = stored("about_heading");
     const auto laid = lay(heading);
     const BlockGeometry& geometry = laid->geometry();
     ASSERT_EQ(geometry.shownLineCount, 1);
@@ -283,7 +283,7 @@ TEST_F(Layout, LinesPastTheBoxHeightAreNotShown)
 
 TEST_F(Layout, VerticalTabReadsUpwardsAlongTheTabOnOneLine)
 {
-    const TextBlockContent& tab = stored("tab_part_three");
+    const TextBlock& tab = stored("tab_part_three");
     const auto laid = lay(tab);
     const BlockGeometry& geometry = laid->geometry();
     ASSERT_EQ(geometry.lines.size(), 1u);
@@ -302,7 +302,7 @@ TEST_F(Layout, VerticalTabReadsUpwardsAlongTheTabOnOneLine)
         EXPECT_TRUE(run.isRightToLeft);
 
     // The same content laid out horizontally is the same line, only not turned.
-    TextBlockContent flat = tab;
+    TextBlock flat = tab;
     flat.lineFlow = LineFlow::Horizontal;
     flat.width = tab.height;
     flat.height = tab.width;

@@ -17,9 +17,9 @@ TEST(RasterBudget, OldestRastersGoOnceTheBudgetIsPassedAndTheNewestStays)
     ASSERT_TRUE(loaded.ok());
     const TextContent& content = *loaded.content;
     auto engine = createPangoEngine(Faces::embedded());
-    const TextBlockContent& first = *content.find("row.q1.title");
-    const TextBlockContent& second = *content.find("row.q2.title");
-    const TextBlockContent& third = *content.find("row.q3.title");
+    const TextBlock& first = *content.find("row.q1.title");
+    const TextBlock& second = *content.find("row.q2.title");
+    const TextBlock& third = *content.find("row.q3.title");
 
     BlockRasterCache unbounded(*engine, 64);
     const std::size_t firstBytes = unbounded.raster(first, 2).bytes();

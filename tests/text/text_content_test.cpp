@@ -31,7 +31,7 @@ const TextContent& embedded()
 
 TEST(TextContent, EmbeddedBlocksKeepTheirStoredValues)
 {
-    const TextBlockContent* heading = embedded().find("about_heading");
+    const TextBlock* heading = embedded().find("about_heading");
     ASSERT_NE(heading, nullptr);
     EXPECT_DOUBLE_EQ(heading->width, 149.05);
     EXPECT_DOUBLE_EQ(heading->height, 41.05);
@@ -50,7 +50,7 @@ TEST(TextContent, EmbeddedBlocksKeepTheirStoredValues)
     EXPECT_DOUBLE_EQ(run.opacity, 1);
     EXPECT_FALSE(run.highlight.has_value());
 
-    const TextBlockContent* tab = embedded().find("tab_part_three");
+    const TextBlock* tab = embedded().find("tab_part_three");
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->lineFlow, LineFlow::Vertical);
     EXPECT_DOUBLE_EQ(tab->width, 62.6);
@@ -62,8 +62,8 @@ TEST(TextContent, EmbeddedBlocksKeepTheirStoredValues)
 
 TEST(TextContent, TopicCaptionsDifferOnlyInGlyphColour)
 {
-    const TextBlockContent* up = embedded().find("topic_route_info_up");
-    const TextBlockContent* down = embedded().find("topic_route_info_down");
+    const TextBlock* up = embedded().find("topic_route_info_up");
+    const TextBlock* down = embedded().find("topic_route_info_down");
     ASSERT_NE(up, nullptr);
     ASSERT_NE(down, nullptr);
     const TextRun& upRun = up->paragraphs.at(0).runs.at(0);
@@ -73,7 +73,7 @@ TEST(TextContent, TopicCaptionsDifferOnlyInGlyphColour)
     EXPECT_DOUBLE_EQ(upRun.highlightOpacity, 1);
     EXPECT_EQ(down->paragraphs.at(0).runs.at(0).color, 0xffffffu);
 
-    TextBlockContent recoloured = *up;
+    TextBlock recoloured = *up;
     recoloured.name = down->name;
     recoloured.paragraphs[0].runs[0].color = 0xffffff;
     EXPECT_EQ(recoloured, *down);
@@ -81,7 +81,7 @@ TEST(TextContent, TopicCaptionsDifferOnlyInGlyphColour)
 
 TEST(TextContent, TipCardHasNumeralRunAndBlankParagraph)
 {
-    const TextBlockContent* tip = embedded().find("tip_last_pillar");
+    const TextBlock* tip = embedded().find("tip_last_pillar");
     ASSERT_NE(tip, nullptr);
     ASSERT_EQ(tip->paragraphs.size(), 3u);
     const auto& sentence = tip->paragraphs[0].runs;
@@ -131,7 +131,7 @@ TEST(TextContent, StylesInheritAndRunsOverride)
         "    run child size=45 \"12\"\n"
         "    run base color=#006600 \" ،\"\n");
     ASSERT_TRUE(result.ok()) << result.errors.at(0).describe();
-    const TextBlockContent& block = *result.content->find("b");
+    const TextBlock& block = *result.content->find("b");
     EXPECT_EQ(block.lineFlow, LineFlow::Vertical);
     EXPECT_EQ(block.paragraphs[0].align, Align::Center);
     EXPECT_EQ(block.paragraphs[0].lastLineAlign, Align::End);

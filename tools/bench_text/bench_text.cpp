@@ -45,7 +45,7 @@ const TextContent& content()
     return loaded;
 }
 
-void layoutAndRasterise(benchmark::State& state, const TextBlockContent* block)
+void layoutAndRasterise(benchmark::State& state, const TextBlock* block)
 {
     auto engine = createPangoEngine(Faces::embedded());
     std::size_t bytes = 0;
@@ -144,7 +144,7 @@ void printSummary()
     std::vector<std::size_t> bytes;
     std::string worstName;
     double worst = 0;
-    for (const TextBlockContent& block : content().blocks()) {
+    for (const TextBlock& block : content().blocks()) {
         std::vector<double> times;
         for (int i = 0; i < 50; ++i) {
             BlockRasterCache cache(*engine);
@@ -176,7 +176,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("page_sequence_row_block_registration_134", rowBlockRegistration)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("place_track_rows_with_buttons", trackRowPlacement)->Unit(benchmark::kMicrosecond);
-    for (const TextBlockContent& block : content().blocks())
+    for (const TextBlock& block : content().blocks())
         benchmark::RegisterBenchmark(("layout_and_rasterise/" + block.name).c_str(), layoutAndRasterise, &block)
             ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
