@@ -76,12 +76,6 @@ void LabelButton::onStateChanged()
     text_.onFrameConstructed();
 }
 
-std::shared_ptr<LabelButton> makeLabelButton(std::string instanceName, std::string className, Rect hitArea,
-                                             Point captionPosition)
-{
-    return makeLabelButton(text::TextLibrary::app(), std::move(instanceName), std::move(className), hitArea,
-                           captionPosition);
-}
 
 std::shared_ptr<LabelButton> makeLabelButton(text::TextLibrary& library, std::string instanceName,
                                              std::string className, Rect hitArea, Point captionPosition)

@@ -52,10 +52,8 @@ private:
     CaptionPattern pattern_;
 };
 
-// A labelled button of the given class over the app's text library: the one call a
-// menu needs, e.g. makeLabelButton("m1", "Symbol153_74", {0, 0, 246, 72}, {0, 0}).
-std::shared_ptr<LabelButton> makeLabelButton(std::string instanceName, std::string className, Rect hitArea,
-                                             Point captionPosition = {});
+// A labelled button of the given class: the one call a menu needs, e.g.
+// makeLabelButton(pages.textLibrary(), "m1", "Symbol153_74", {0, 0, 300, 76}, {46, 2}).
 std::shared_ptr<LabelButton> makeLabelButton(text::TextLibrary& library, std::string instanceName,
                                              std::string className, Rect hitArea, Point captionPosition = {});
 

@@ -9,11 +9,12 @@
 
 namespace amud {
 
-PageSequence::PageSequence(Services services, InputSources& inputs, Scene& scene)
+PageSequence::PageSequence(Services services, InputSources& inputs, Scene& scene, text::TextLibrary& textLibrary)
     : DisplayObject("", "PageSequence", {0, 0, stageWidth, stageHeight}),
       services_(services),
       inputs_(inputs),
-      sound_(services.mixer)
+      sound_(services.mixer),
+      textLibrary_(textLibrary)
 {
     attachAsRoot(scene);
 }

@@ -19,6 +19,7 @@
 #include "app/page_action.hpp"
 #include "app/services.hpp"
 #include "audio/sound_model.hpp"
+#include "text/text_library.hpp"
 
 #include <functional>
 #include <memory>
@@ -31,7 +32,8 @@ class Button;
 
 class PageSequence final : public DisplayObject {
 public:
-    PageSequence(Services services, InputSources& inputs, Scene& scene);
+    PageSequence(Services services, InputSources& inputs, Scene& scene,
+                 text::TextLibrary& textLibrary = text::TextLibrary::app());
 
     // Enters page 1, whose start-up action wires the input handlers.
     void start();
@@ -56,6 +58,8 @@ public:
     SoundModel& sound() { return sound_; }
     Services& services() { return services_; }
     InputSources& inputs() { return inputs_; }
+    // The text blocks' content and faces, which every holder of blocks uses.
+    text::TextLibrary& textLibrary() { return textLibrary_; }
 
     // Told of every page entered, redirect pages too, before its action runs.
     std::function<void(int page)> onPageEntered;
@@ -69,6 +73,7 @@ private:
     Services services_;
     InputSources& inputs_;
     SoundModel sound_;
+    text::TextLibrary& textLibrary_;
     int currentPage_ = 0;
 };
 

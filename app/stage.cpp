@@ -66,8 +66,8 @@ void send(DisplayObject& target, PointerEventType type, Point p, bool inside = f
 
 }  // namespace
 
-Stage::Stage(Services services)
-    : pages_(std::make_shared<PageSequence>(services, inputs_, scene_))
+Stage::Stage(Services services, text::TextLibrary& textLibrary)
+    : pages_(std::make_shared<PageSequence>(services, inputs_, scene_, textLibrary))
 {
 }
 

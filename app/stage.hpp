@@ -22,7 +22,7 @@ class Button;
 
 class Stage {
 public:
-    explicit Stage(Services services);
+    explicit Stage(Services services, text::TextLibrary& textLibrary = text::TextLibrary::app());
     ~Stage();
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;

@@ -67,7 +67,7 @@ void placeTrackRows(PageSequence& pages)
 
     // The page sequence as a text holder (its frame actions are the page actions,
     // bound by the page table already).
-    auto text = std::make_shared<TextHolder>(text::TextLibrary::app(), pages, FaceUse::Main);
+    auto text = std::make_shared<TextHolder>(pages.textLibrary(), pages, FaceUse::Main);
     text->checkFaces();
     if (text->isWaitingForFaces()) {
         // Its frames are its pages: the check runs again on every page entered.

@@ -23,7 +23,7 @@ constexpr Rect sdfBox {0, 0, layout::selectorArea.width, layout::selectorArea.he
 
 }  // namespace
 
-CategoryChooser::CategoryChooser() : Clip("", "Symbol2b_229", frameCount)
+CategoryChooser::CategoryChooser(text::TextLibrary& library) : Clip("", "Symbol2b_229", frameCount)
 {
     addPlacement({1, 1, {layout::selectorArea.x, layout::selectorArea.y}, [] {
                       return std::make_shared<Clip>("sdf", "", 1, sdfBox);
@@ -32,10 +32,10 @@ CategoryChooser::CategoryChooser() : Clip("", "Symbol2b_229", frameCount)
     for (const MapCategory& category : mapCategories()) {
         const std::string name(category.chooserButton);
         const std::string className(category.captionButtonClass);
-        addPlacement({1, frameCount, {layout::chooserColumn.x, top}, [name, className] {
+        addPlacement({1, frameCount, {layout::chooserColumn.x, top}, [name, className, &library] {
                           // The caption box is as wide as the button; centred in its height.
-                          const auto& caption = text::TextLibrary::app().block(className + ".caption");
-                          return makeLabelButton(name, className, Rect {0, 0, layout::chooserWidth, layout::chooserButtonHeight},
+                          const auto& caption = library.block(className + ".caption");
+                          return makeLabelButton(library, name, className, Rect {0, 0, layout::chooserWidth, layout::chooserButtonHeight},
                                                  {0, (layout::chooserButtonHeight - caption.height) / 2});
                       }});
         top += layout::chooserPitch;

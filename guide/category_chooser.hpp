@@ -21,13 +21,14 @@
 #pragma once
 
 #include "app/clip.hpp"
+#include "text/text_library.hpp"
 
 namespace amud {
 
 class CategoryChooser final : public Clip {
 public:
     static constexpr int frameCount = 5;
-    CategoryChooser();
+    explicit CategoryChooser(text::TextLibrary& library);
 
 private:
     void wireButtons();

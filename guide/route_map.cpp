@@ -22,7 +22,7 @@ void placeRouteMap(PageSequence& pages)
         const Rect box {0, 0, map_layout::mapDrawing.width, map_layout::mapDrawing.height};
         return std::make_shared<Clip>("fknaghsheh", "", 1, box);
     });
-    pages.placeOnPages(page, page, {0, 0}, [] { return std::make_shared<CategoryChooser>(); });
+    pages.placeOnPages(page, page, {0, 0}, [&pages] { return std::make_shared<CategoryChooser>(pages.textLibrary()); });
     pages.placeOnPages(page, page, map_layout::sliderAt, [] { return std::make_shared<MapSlider>(); });
 }
 

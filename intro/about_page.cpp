@@ -26,7 +26,7 @@ void placeAboutPage(PageSequence& pages)
                        [] { return std::make_shared<Clip>("", "Symbol1copyjll_226", 1, headingBox); });
     pages.placeOnPages(aboutPage, aboutPage, {(stageWidth - cardBox.width) / 2, 140},
                        [] { return std::make_shared<Clip>("", "Symbol196_224", 1, cardBox); });
-    pages.placeOnPages(aboutPage, aboutPage, {(stageWidth - 351.9) / 2, 510}, [] { return std::make_shared<CreditClip>(); });
+    pages.placeOnPages(aboutPage, aboutPage, {(stageWidth - 351.9) / 2, 510}, [&pages] { return std::make_shared<CreditClip>(pages.textLibrary()); });
 }
 
 }  // namespace amud

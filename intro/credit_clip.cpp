@@ -26,7 +26,7 @@ constexpr Point nameButtonAt {(351.9 - nameButtonWidth) / 2, 88};
 CreditClip::CreditClip(text::TextLibrary& library) : TextClip("mnrfgh_227", "", 1, clipBox, library, FaceUse::Main)
 {
     addPlacement({1, 1, nameButtonAt,
-                  [] { return makeLabelButton("button_5", "Symbol1jhgf_228", nameButtonHitArea); }});
+                  [&library] { return makeLabelButton(library, "button_5", "Symbol1jhgf_228", nameButtonHitArea); }});
     setFrameAction(1, [this] {
         text().setBlockVisible("fka", false);
         if (auto* button = childAs<Button>("button_5"))

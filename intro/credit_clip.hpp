@@ -21,7 +21,7 @@ namespace amud {
 
 class CreditClip final : public TextClip {
 public:
-    explicit CreditClip(text::TextLibrary& library = text::TextLibrary::app());
+    explicit CreditClip(text::TextLibrary& library);
 
 private:
     void creditTapHandler();

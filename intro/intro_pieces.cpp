@@ -15,7 +15,7 @@ void placeIntro(PageSequence& pages)
 {
     pages.placeOnPages(1, 1, {0, 60}, [&pages] { return makeFirstIntroStage(pages); });
     pages.placeOnPages(2, 2, {0, 60}, [&pages] { return makeSecondIntroStage(pages); });
-    pages.placeOnPages(4, 4, {20, 90}, [] { return std::make_shared<TitleReveal>(); });
+    pages.placeOnPages(4, 4, {20, 90}, [&pages] { return std::make_shared<TitleReveal>(pages.textLibrary()); });
 }
 
 }  // namespace amud

@@ -26,7 +26,7 @@ public:
     static constexpr const char* firstBlock = "mvirahjelerfani_218.title1";
     static constexpr const char* lastBlock = "mvirahjelerfani_218.title2";
 
-    explicit TitleReveal(text::TextLibrary& library = text::TextLibrary::app());
+    explicit TitleReveal(text::TextLibrary& library);
 };
 
 }  // namespace amud

@@ -41,13 +41,13 @@ PartTabBar::PartTabBar(PageSequence& pages, const PartTabBarLayout& layout)
     for (std::size_t i = 0; i < layout.tabs.size(); ++i) {
         const std::string name(layout.tabs[i].button);
         const std::string captionClass(layout.tabs[i].captionClass);
-        addPlacement({1, 1, {0, static_cast<double>(i) * tabHeight}, [name, captionClass] {
+        addPlacement({1, 1, {0, static_cast<double>(i) * tabHeight}, [name, captionClass, &pages] {
                           // The second tab's caption is part of its drawing.
                           if (captionClass.empty())
                               return std::static_pointer_cast<Button>(
                                   std::make_shared<Button>(name, "", Rect {0, 0, tabWidth, tabHeight}));
                           return std::static_pointer_cast<Button>(
-                              makeLabelButton(name, captionClass, Rect {0, 0, tabWidth, tabHeight}));
+                              makeLabelButton(pages.textLibrary(), name, captionClass, Rect {0, 0, tabWidth, tabHeight}));
                       }});
     }
     setFrameAction(1, [this, &pages, &layout] {

@@ -48,11 +48,12 @@ TopicMenu::TopicMenu(PageSequence& pages) : Clip("", "Symbol147_66", wiringFrame
         const std::string name(entries[i].button);
         const std::string captionClass(entries[i].captionClass);
         const Point at {buttonLeft, firstButtonTop + static_cast<double>(i) * buttonPitch};
-        addPlacement({1, wiringFrame, at, [name, captionClass] {
+        addPlacement({1, wiringFrame, at, [name, captionClass, &pages] {
                           // The caption's box stands at the button's right, where its line ends.
-                          const auto& caption = text::TextLibrary::app().block(captionClass + ".up");
+                          const auto& caption = pages.textLibrary().block(captionClass + ".up");
                           const Point captionAt {buttonWidth - caption.width - 8, (buttonHeight - caption.height) / 2};
-                          return makeLabelButton(name, captionClass, Rect {0, 0, buttonWidth, buttonHeight}, captionAt);
+                          return makeLabelButton(pages.textLibrary(), name, captionClass,
+                                                 Rect {0, 0, buttonWidth, buttonHeight}, captionAt);
                       }});
     }
     setFrameAction(wiringFrame, [this, &pages] {

@@ -18,7 +18,7 @@ TEST(TitleReveal, TitleShowsWithoutABreakFromFrame44AndTheClipHoldsOn50)
     TestRoot root;
     std::shared_ptr<TitleReveal> reveal;
     root.addPlacement({1, 1, {0, 0}, [&reveal] {
-                           reveal = std::make_shared<TitleReveal>();
+                           reveal = std::make_shared<TitleReveal>(text::TextLibrary::app());
                            return reveal;
                        }});
     root.showFrame(1);
