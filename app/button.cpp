@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// A button changes only its own state in its handlers; a tap runs a copy of
+// the wired handlers, so one that moves to another page cannot upset the walk.
 #include "app/button.hpp"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The timeline rules of clip.hpp, and the one tick that walks a whole tree.
 #include "app/clip.hpp"
 
 #include <cassert>

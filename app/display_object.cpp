@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Placing children for a frame takes the leaving ones down first, then makes
+// the new ones in placement order, which is also drawing order.
 #include "app/display_object.hpp"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The three handlers that page 1 subscribes; each is one or two moves at most.
 #include "app/input_handlers.hpp"
 
 #include "app/page_sequence.hpp"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The captions follow the button's state: each state places the blocks
+// registered for it, and a block shared with the state before stays in place.
 #include "app/label_button.hpp"
 
 #include <array>

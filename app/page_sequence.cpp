@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Entering a page: place its content, then run its action; a redirect inside
+// the action enters its target before the move returns.
 #include "app/page_sequence.hpp"
 
 #include "app/button.hpp"

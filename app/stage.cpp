@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Pointer dispatch with capture, hit testing from the top of the drawing order
+// down, and the tick that advances every playing clip once.
 #include "app/stage.hpp"
 
 #include "app/button.hpp"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// A holder's blocks are recorded first and placed on the holder's frames only
+// when it finishes, so registration never waits for the faces.
 #include "app/text_holder.hpp"
 
 #include "app/text_node.hpp"

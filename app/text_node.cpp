@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// A text node carries its block's content; the renderer lays it out and
+// rasterises it once, and draws nothing until its faces are registered.
 #include "app/text_node.hpp"
 
 namespace amud {

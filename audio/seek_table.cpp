@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The 67 rows as data, in page and row order, so a page's rows are one
+// contiguous run of the table.
 #include "audio/seek_table.hpp"
 
 #include <algorithm>

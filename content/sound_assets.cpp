@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The seven recordings are linked into the executable by the build; this maps
+// their names to their bytes.
 #include "content/sound_assets.hpp"
 
 #define AMUD_EMBEDDED(n)                                                                                              \

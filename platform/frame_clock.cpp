@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Tick N is due exactly N / 24 s after the clock started, so no rounding
+// accumulates however long the clock runs.
 #include "platform/frame_clock.hpp"
 
 namespace amud {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// One pointer at a time: a press becomes a drag once it has travelled the drag
+// distance, and a drag ends as a swipe.
 #include "platform/gesture.hpp"
 
 #include <cmath>

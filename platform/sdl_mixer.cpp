@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Every SDL_mixer call and its status check live here; the audio thread only
+// ever posts an event, and the main thread does the rest.
 #include "platform/sdl_mixer.hpp"
 
 #include "content/sound_assets.hpp"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// A shot paints the stage exactly as the window does, into a PNG of the
+// requested scale.
 #include "render/shot.hpp"
 
 #include "app/geometry.hpp"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The app's library loads the embedded content once; face registration is a
+// set, so registering a face again changes nothing.
 #include "text/text_library.hpp"
 
 #include <cassert>

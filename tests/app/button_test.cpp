@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Buttons: hit testing, idempotent wiring and what counts as a tap.
 #include "app/button.hpp"
 #include "app/stage.hpp"
 #include "tests/app/test_tree.hpp"

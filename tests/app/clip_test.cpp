@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Clips: frame actions, ticks, jumps, holds and clips taken down mid-tick.
 #include "app/clip.hpp"
 #include "tests/app/test_tree.hpp"
 

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The page sequence: its tables, section edges, silencing and the weak key
+// subscription, driven through the real core with recorders.
 #include "app/page_sequence.hpp"
 #include "audio/seek_table.hpp"
 #include "tools/sim/simulator.hpp"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Subscriptions: idempotent keys, weak owners and subscribing during an emit.
 #include "app/subscriptions.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The recitation: the timing rule and the exact tick of every page turn.
 #include "audio/recitation.hpp"
 #include "app/page_action.hpp"
 #include "tests/menus/sim_session.hpp"

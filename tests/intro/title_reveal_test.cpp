@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The title reveal, frame by frame.
 #include "intro/title_reveal.hpp"
 #include "tests/app/test_tree.hpp"
 

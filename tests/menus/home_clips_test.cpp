@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The home clips: wiring frames, silencing and the hidden second button.
 #include "menus/home_clips.hpp"
 #include "tests/menus/sim_session.hpp"
 

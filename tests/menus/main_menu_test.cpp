@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The main menu: its entrance and the table of its eight entries.
 #include "menus/main_menu.hpp"
 #include "tests/menus/sim_session.hpp"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The part tab bars: where each tab leads and what it silences.
 #include "menus/part_tabs.hpp"
 #include "tests/menus/sim_session.hpp"
 

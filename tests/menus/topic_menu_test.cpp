@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The guide topic menu: its reveal and its five topic buttons.
 #include "menus/topic_menu.hpp"
 #include "tests/menus/sim_session.hpp"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The frame clock's schedule, moved by hand.
 #include "platform/frame_clock.hpp"
 
 #include <gtest/gtest.h>

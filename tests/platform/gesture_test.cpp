@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Gesture recognition: which pointer paths are taps and which are swipes.
 #include "platform/gesture.hpp"
 
 #include <gtest/gtest.h>

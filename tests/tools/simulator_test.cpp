@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// amud-sim's driver: malformed lines and failed shots.
 #include "tools/sim/simulator.hpp"
 
 #include <gtest/gtest.h>

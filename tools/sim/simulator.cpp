@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Runs a script line by line against the real core; each effect is printed by
+// the recorder that the core called, so the output keeps the core's order.
 #include "tools/sim/simulator.hpp"
 
 #include "app/button.hpp"
