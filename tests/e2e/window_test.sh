@@ -49,7 +49,9 @@ sleep 0.2
 xdotool mousemove --window "$wid" 440 178 click 1
 sleep 0.2
 xdotool mousemove --window "$wid" 240 790
-sleep 1.5
+# Long enough for the home button's 30-frame entrance to end, also on a slow
+# machine; the shot below is taken at the same settled state.
+sleep 2.5
 kill -0 "$app_pid" 2>/dev/null || fail "the app closed (Back must never close it)"
 
 import -window "$wid" "$work/window.png"
