@@ -131,11 +131,11 @@ bool TextHolder::setBlockVisible(std::string_view name, bool visible)
     return true;
 }
 
-void TextHolder::setUp(std::initializer_list<BlockSpec> blocks)
+void TextHolder::setUp(std::initializer_list<BlockEntry> blocks)
 {
     checkFaces();
-    for (const BlockSpec& spec : blocks)
-        addTextBlock(spec.name, spec.placement, spec.position);
+    for (const BlockEntry& block : blocks)
+        addTextBlock(block.name, block.placement, block.position);
     finishTextBlocks();
 }
 

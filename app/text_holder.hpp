@@ -87,12 +87,12 @@ public:
     bool setBlockVisible(std::string_view name, bool visible);
 
     // Steps 2 to 5 in one call, for a holder whose blocks all come from the library.
-    struct BlockSpec {
+    struct BlockEntry {
         std::string_view name;
         BlockPlacement placement;
         Point position;
     };
-    void setUp(std::initializer_list<BlockSpec> blocks);
+    void setUp(std::initializer_list<BlockEntry> blocks);
 
     std::size_t placementCount() const { return placementCount_; }
     std::size_t blockCount() const { return blocks_.size(); }

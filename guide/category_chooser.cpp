@@ -41,9 +41,9 @@ CategoryChooser::CategoryChooser(text::TextLibrary& library) : Clip("", "Symbol2
         top += layout::chooserPitch;
 
         addLabel(std::string(category.chooserLabel), category.chooserFrame);
-        const SelectorSpec* spec = category.selector;
-        addPlacement({category.chooserFrame, category.chooserFrame, {0, 0}, [spec] {
-                          return std::make_shared<DetailSelector>(*spec);
+        const SelectorTable* table = category.selector;
+        addPlacement({category.chooserFrame, category.chooserFrame, {0, 0}, [table] {
+                          return std::make_shared<DetailSelector>(*table);
                       }});
         setFrameAction(category.chooserFrame, [this] { hold(); });
     }

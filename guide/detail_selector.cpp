@@ -73,8 +73,8 @@ DisplayPtr makePanel(std::string name, const MapPoint* point)
 
 }  // namespace
 
-DetailSelector::DetailSelector(const SelectorSpec& spec)
-    : Clip("", std::string(spec.className), 1, layout::selectorArea), spec_(spec)
+DetailSelector::DetailSelector(const SelectorTable& table)
+    : Clip("", std::string(table.className), 1, layout::selectorArea), table_(table)
 {
     const Point frameAt {layout::panelArea.x, layout::panelArea.y};
     const Point panelAt {layout::panelArea.x + panelInset, layout::panelArea.y + panelInset};
@@ -82,15 +82,15 @@ DetailSelector::DetailSelector(const SelectorSpec& spec)
                       const Rect box {0, 0, layout::panelArea.width, layout::panelArea.height};
                       return std::make_shared<Clip>("interfk", "", 1, box);
                   }});
-    for (std::string_view panel : spec.panels) {
-        const MapPoint* point = spec.pointOf(panel);
+    for (std::string_view panel : table.panels) {
+        const MapPoint* point = table.pointOf(panel);
         const std::string name(panel);
         addPlacement({1, 1, panelAt, [name, point] { return makePanel(name, point); }});
     }
     const Rect hitArea {0, 0, layout::pointButtonSize, layout::pointButtonSize};
-    for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
-        const std::string name(spec.buttons[i].button);
-        addPlacement({1, 1, pointButtonAt(i, spec.buttons.size()), [name, hitArea] {
+    for (std::size_t i = 0; i < table.buttons.size(); ++i) {
+        const std::string name(table.buttons[i].button);
+        addPlacement({1, 1, pointButtonAt(i, table.buttons.size()), [name, hitArea] {
                           return std::make_shared<Button>(name, "", hitArea);
                       }});
     }
@@ -99,11 +99,11 @@ DetailSelector::DetailSelector(const SelectorSpec& spec)
 
 void DetailSelector::onAppearing()
 {
-    for (std::string_view panel : spec_.panels) {
+    for (std::string_view panel : table_.panels) {
         if (auto* node = child(panel))
             node->setVisible(false);
     }
-    for (const PointButton& entry : spec_.buttons) {
+    for (const PointButton& entry : table_.buttons) {
         auto* button = childAs<Button>(entry.button);
         if (!button)
             continue;
@@ -117,7 +117,7 @@ void DetailSelector::showOnly(std::string_view panel)
 {
     if (!isAlive())
         return;
-    for (std::string_view other : spec_.panels) {
+    for (std::string_view other : table_.panels) {
         if (auto* node = child(other))
             node->setVisible(other == panel);
     }

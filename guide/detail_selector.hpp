@@ -2,7 +2,7 @@
 // A DetailSelector: one category's places on the map. It carries `interfk`
 // (a drawing with no behaviour), its panels and one point button per panel;
 // at most one panel is shown at any moment. One class serves all four
-// selectors; each is configured by its SelectorSpec (map_tables.hpp).
+// selectors; each is configured by its SelectorTable (map_tables.hpp).
 //
 // | event                      | panels afterwards                              |
 // |----------------------------|------------------------------------------------|
@@ -25,9 +25,9 @@ namespace amud {
 
 class DetailSelector final : public Clip {
 public:
-    explicit DetailSelector(const SelectorSpec& spec);
+    explicit DetailSelector(const SelectorTable& table);
 
-    const SelectorSpec& spec() const { return spec_; }
+    const SelectorTable& table() const { return table_; }
 
     // Shows the panel and hides every other panel of the selector.
     void showOnly(std::string_view panel);
@@ -35,7 +35,7 @@ public:
 private:
     void onAppearing();
 
-    const SelectorSpec& spec_;
+    const SelectorTable& table_;
 };
 
 }  // namespace amud

@@ -71,10 +71,10 @@ constexpr std::array hallPoints {
     MapPoint {"Symbol54b_260", "sn8", K::HospitalityStation, 1041, 221.3, 74.1},
 };
 
-constexpr SelectorSpec stations {"Symbol5copy7b_265", stationPanels, stationButtons, stationPoints};
-constexpr SelectorSpec crossings {"Symbol5copy11b_291", crossingPanels, crossingButtons, crossingPoints};
-constexpr SelectorSpec medical {"Symbol5copy10_274", medicalPanels, medicalButtons, medicalPoints};
-constexpr SelectorSpec halls {"Symbol5b_248", hallPanels, hallButtons, hallPoints};
+constexpr SelectorTable stations {"Symbol5copy7b_265", stationPanels, stationButtons, stationPoints};
+constexpr SelectorTable crossings {"Symbol5copy11b_291", crossingPanels, crossingButtons, crossingPoints};
+constexpr SelectorTable medical {"Symbol5copy10_274", medicalPanels, medicalButtons, medicalPoints};
+constexpr SelectorTable halls {"Symbol5b_248", hallPanels, hallButtons, hallPoints};
 
 constexpr std::array categories {
     MapCategory {"Symbol6b_239", "z1", "s1", 2, &stations},
@@ -85,7 +85,7 @@ constexpr std::array categories {
 
 }  // namespace
 
-const MapPoint* SelectorSpec::pointOf(std::string_view panel) const
+const MapPoint* SelectorTable::pointOf(std::string_view panel) const
 {
     for (const MapPoint& point : points) {
         if (point.panel == panel)

@@ -44,7 +44,7 @@ struct PointButton {
 // A DetailSelector's configuration: panels in panel order (the order its
 // appearing action hides them in), buttons in their own order, and the
 // points its panels present.
-struct SelectorSpec {
+struct SelectorTable {
     std::string_view className;
     std::span<const std::string_view> panels;
     std::span<const PointButton> buttons;
@@ -59,7 +59,7 @@ struct MapCategory {
     std::string_view chooserButton;
     std::string_view chooserLabel;
     int chooserFrame;  // the frame of the chooser that carries the label
-    const SelectorSpec* selector;
+    const SelectorTable* selector;
 };
 
 // In chooser-label order, "s1" to "s4".

@@ -348,21 +348,21 @@ TEST(MapTables, EveryPanelHasOneButtonAndPointsStandOnTheRoad)
     std::set<std::string_view> captionClasses;
     int highestPillar = 0;
     for (std::size_t i = 0; i < mapCategories().size(); ++i) {
-        const SelectorSpec& spec = *mapCategories()[i].selector;
-        SCOPED_TRACE(std::string(spec.className));
-        EXPECT_EQ(spec.className, pointCounts[i].first);
-        EXPECT_EQ(spec.points.size(), pointCounts[i].second);
-        ASSERT_EQ(spec.buttons.size(), spec.panels.size());
+        const SelectorTable& table = *mapCategories()[i].selector;
+        SCOPED_TRACE(std::string(table.className));
+        EXPECT_EQ(table.className, pointCounts[i].first);
+        EXPECT_EQ(table.points.size(), pointCounts[i].second);
+        ASSERT_EQ(table.buttons.size(), table.panels.size());
         std::set<std::string_view> named;
-        for (const PointButton& entry : spec.buttons) {
-            EXPECT_NE(std::find(spec.panels.begin(), spec.panels.end(), entry.panel), spec.panels.end());
+        for (const PointButton& entry : table.buttons) {
+            EXPECT_NE(std::find(table.panels.begin(), table.panels.end(), entry.panel), table.panels.end());
             EXPECT_TRUE(named.insert(entry.panel).second) << entry.panel << " named by two buttons";
         }
         std::set<std::string_view> presenting;
-        for (const MapPoint& point : spec.points) {
+        for (const MapPoint& point : table.points) {
             EXPECT_TRUE(captionClasses.insert(point.captionClass).second);
             EXPECT_TRUE(presenting.insert(point.panel).second) << point.panel << " presents two points";
-            EXPECT_EQ(spec.pointOf(point.panel), &point);
+            EXPECT_EQ(table.pointOf(point.panel), &point);
             EXPECT_GE(point.pillar, 1);
             EXPECT_LE(point.pillar, 1452);
             highestPillar = std::max(highestPillar, point.pillar);
