@@ -100,7 +100,7 @@ public:
             static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
         cairo_t* cr = cairo_create(canvas);
         fitStageToSurface(cr, target->w, target->h);
-        paintStage(cr, stage);
+        renderer_.paint(cr, stage);
         cairo_destroy(cr);
         cairo_surface_flush(canvas);
         cairo_surface_destroy(canvas);
@@ -119,6 +119,7 @@ public:
     }
 
 private:
+    Renderer renderer_;
     SDL_Window* window_ = nullptr;
     bool firstFramePresented_ = false;
 };

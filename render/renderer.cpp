@@ -57,15 +57,6 @@ void labelBox(cairo_t* cr, const Rect& box, const std::string& caption, unsigned
 constexpr std::size_t rasterBudgetBytes = 32u << 20;
 constexpr std::size_t rasterCountLimit = 512;
 
-text::BlockRasterCache& rasterCache()
-{
-    static const std::unique_ptr<text::TextEngine> engine = text::createPangoEngine(text::Faces::embedded());
-    static text::BlockRasterCache cache(*engine, rasterCountLimit);
-    static const bool budgeted = (cache.setByteBudget(rasterBudgetBytes), true);
-    (void)budgeted;
-    return cache;
-}
-
 // Device pixels per stage unit under cr's current matrix.
 double deviceScaleOf(cairo_t* cr)
 {
@@ -82,7 +73,7 @@ bool hasTextChild(const DisplayObject& node)
                        [](const auto& child) { return child->kind() == NodeKind::Text; });
 }
 
-void paintNode(cairo_t* cr, const DisplayObject& node)
+void paintNode(cairo_t* cr, const DisplayObject& node, text::BlockRasterCache& rasters)
 {
     if (!node.isVisible() || !node.isAlive())
         return;
@@ -120,7 +111,7 @@ void paintNode(cairo_t* cr, const DisplayObject& node)
         const auto& block = static_cast<const TextNode&>(node);
         // Before its faces are registered a block shows nothing.
         if (block.hasFaces())
-            rasterCache().drawBlock(cr, block.content(), 0, 0, deviceScaleOf(cr));
+            rasters.drawBlock(cr, block.content(), 0, 0, deviceScaleOf(cr));
         break;
     }
     case NodeKind::Plain:
@@ -134,7 +125,7 @@ void paintNode(cairo_t* cr, const DisplayObject& node)
         break;
     }
     for (const auto& child : node.children())
-        paintNode(cr, *child);
+        paintNode(cr, *child, rasters);
     cairo_restore(cr);
 }
 
@@ -157,7 +148,13 @@ void fitStageToSurface(cairo_t* cr, int pixelWidth, int pixelHeight)
     cairo_scale(cr, scale, scale);
 }
 
-void paintStage(cairo_t* cr, const Stage& stage)
+Renderer::Renderer()
+    : engine_(text::createPangoEngine(text::Faces::embedded())), rasters_(*engine_, rasterCountLimit)
+{
+    rasters_.setByteBudget(rasterBudgetBytes);
+}
+
+void Renderer::paint(cairo_t* cr, const Stage& stage)
 {
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, stageWidth, stageHeight);
@@ -166,7 +163,7 @@ void paintStage(cairo_t* cr, const Stage& stage)
     cairo_paint(cr);
     paintPageHeading(cr, stage.pages());
     for (const auto& child : stage.pages().children())
-        paintNode(cr, *child);
+        paintNode(cr, *child, rasters_);
     cairo_restore(cr);
 }
 

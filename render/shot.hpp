@@ -6,9 +6,10 @@
 
 namespace amud {
 
+class Renderer;
 class Stage;
 
 // Returns an error text, or an empty string on success.
-std::string writeShot(const Stage& stage, const std::string& path, double scale);
+std::string writeShot(Renderer& renderer, const Stage& stage, const std::string& path, double scale);
 
 }  // namespace amud

@@ -204,7 +204,8 @@ int inkedPixels(const Stage& stage, Rect area)
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480, 800);
     cairo_t* cr = cairo_create(surface);
     fitStageToSurface(cr, 480, 800);
-    paintStage(cr, stage);
+    Renderer renderer;
+    renderer.paint(cr, stage);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);

@@ -7,6 +7,7 @@
 #include "app/button.hpp"
 #include "app/text_node.hpp"
 #include "audio/seek_table.hpp"
+#include "render/renderer.hpp"
 #include "render/shot.hpp"
 #include "tools/sim/simulator.hpp"
 
@@ -172,7 +173,8 @@ TEST(TrackRowBlocks, PageFiveMatchesItsReviewedPicture)
     Sim s;
     s.pages().showLabel("sa1");
     const std::string shot = (std::filesystem::temp_directory_path() / "amud_page5_rows.png").string();
-    ASSERT_EQ(writeShot(s.sim.stage(), shot, 1), "");
+    Renderer renderer;
+    ASSERT_EQ(writeShot(renderer, s.sim.stage(), shot, 1), "");
     const std::string reference = std::string(AMUD_TEXT_REFERENCE_DIR) + "/page5_rows.png";
     int w = 0, h = 0, rw = 0, rh = 0;
     const auto got = pixelsOf(shot, w, h);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // amud-sim [SCRIPT]: drives the whole app without a window, from a script or
 // standard input. See tools/sim/simulator.hpp for the line format.
+#include "render/renderer.hpp"
 #include "render/shot.hpp"
 #include "text/faces.hpp"
 #include "tools/sim/simulator.hpp"
@@ -25,6 +26,9 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    amud::Simulator sim(std::cout, std::cerr, amud::writeShot);
+    amud::Renderer renderer;
+    amud::Simulator sim(std::cout, std::cerr, [&renderer](const amud::Stage& stage, const std::string& path, double scale) {
+        return amud::writeShot(renderer, stage, path, scale);
+    });
     return argc == 2 ? sim.run(file, argv[1]) : sim.run(std::cin);
 }
