@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <algorithm>
 
 namespace amud {
@@ -143,7 +142,6 @@ int run()
         return 1;
     }
 
-    int status = 0;
     {
         Window window;
         if (!window.open()) {
@@ -169,9 +167,10 @@ int run()
 
         bool running = true;
         while (running && !lifecycle.quitRequested) {
-            if (stage.isAnimating() && !clock.isRunning())
+            const bool animating = stage.isAnimating();
+            if (animating && !clock.isRunning())
                 clock.start(nowMicros());
-            if (!stage.isAnimating())
+            if (!animating)
                 clock.stop();
             const int wait = clock.millisUntilNextTick(nowMicros());
             SDL_Event e;
@@ -215,7 +214,7 @@ int run()
         }
     }
     SDL_Quit();
-    return status;
+    return 0;
 }
 
 }  // namespace

@@ -42,6 +42,18 @@ unsigned buttonFill(ButtonState state)
     return 0x2f5d8a;
 }
 
+void labelBox(cairo_t* cr, const Rect& box, const std::string& caption, unsigned rgb);
+
+// A placeholder: the box's outline with its caption along the top.
+void outlineBox(cairo_t* cr, const Rect& box, const std::string& caption, double alpha)
+{
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    setRgb(cr, 0x9fb3c8, alpha);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    labelBox(cr, {box.x, box.y, box.width, std::min(box.height, 28.0)}, caption, 0xc8d4e0);
+}
+
 void labelBox(cairo_t* cr, const Rect& box, const std::string& caption, unsigned rgb)
 {
     double size = std::clamp(box.height * 0.4, 10.0, 18.0);
@@ -97,14 +109,8 @@ void paintNode(cairo_t* cr, const DisplayObject& node, text::BlockRasterCache& r
     }
     case NodeKind::Clip: {
         const auto& clip = static_cast<const Clip&>(node);
-        if (!box.isEmpty()) {
-            cairo_rectangle(cr, box.x, box.y, box.width, box.height);
-            setRgb(cr, 0x9fb3c8, 0.8);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-            labelBox(cr, {box.x, box.y, box.width, std::min(box.height, 28.0)},
-                     node.pathName() + " @" + std::to_string(clip.currentFrame()), 0xc8d4e0);
-        }
+        if (!box.isEmpty())
+            outlineBox(cr, box, node.pathName() + " @" + std::to_string(clip.currentFrame()), 0.8);
         break;
     }
     case NodeKind::Text: {
@@ -115,13 +121,8 @@ void paintNode(cairo_t* cr, const DisplayObject& node, text::BlockRasterCache& r
         break;
     }
     case NodeKind::Plain:
-        if (!box.isEmpty() && !node.pathName().empty()) {
-            cairo_rectangle(cr, box.x, box.y, box.width, box.height);
-            setRgb(cr, 0x9fb3c8, 0.6);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-            labelBox(cr, {box.x, box.y, box.width, std::min(box.height, 28.0)}, node.pathName(), 0xc8d4e0);
-        }
+        if (!box.isEmpty() && !node.pathName().empty())
+            outlineBox(cr, box, node.pathName(), 0.6);
         break;
     }
     for (const auto& child : node.children())

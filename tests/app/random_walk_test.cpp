@@ -9,6 +9,7 @@
 #include "app/page_action.hpp"
 #include "app/stage.hpp"
 #include "guide/detail_selector.hpp"
+#include "tests/menus/sim_session.hpp"
 #include "tools/sim/simulator.hpp"
 
 #include <gtest/gtest.h>
@@ -21,17 +22,6 @@
 
 namespace amud {
 namespace {
-
-void collectShownButtons(const DisplayObject& node, std::vector<const Button*>& out)
-{
-    for (const auto& child : node.children()) {
-        if (!child->isVisible() || !child->isAlive())
-            continue;
-        if (child->kind() == NodeKind::Button)
-            out.push_back(static_cast<const Button*>(child.get()));
-        collectShownButtons(*child, out);
-    }
-}
 
 void checkSelectors(const DisplayObject& node)
 {
@@ -58,8 +48,7 @@ TEST(RandomWalk, InvariantsHoldAfterEveryEvent)
     std::set<int> visited;
     int steps = 0;
     for (int step = 0; step < 20000; ++step) {
-        std::vector<const Button*> shown;
-        collectShownButtons(sim.stage().pages(), shown);
+        const std::vector<const Button*> shown = testing::shownButtons(sim.stage().pages());
         std::string line;
         const int kind = static_cast<int>(random() % 100);
         if (kind < 45 && !shown.empty()) {
@@ -91,8 +80,9 @@ TEST(RandomWalk, InvariantsHoldAfterEveryEvent)
         for (std::string effect; std::getline(effects, effect);) {
             if (effect == "sound silence")
                 silenced = true;
-            if (effect.rfind("sound start ", 0) == 0)
+            if (effect.rfind("sound start ", 0) == 0) {
                 EXPECT_TRUE(silenced) << "a start without a silence before it";
+            }
             EXPECT_NE(effect.rfind("miss ", 0), 0u) << "a shown button must be found by its path";
         }
         checkSelectors(sim.stage().pages());
