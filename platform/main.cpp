@@ -10,6 +10,7 @@
 #include "platform/sdl_mixer.hpp"
 #include "render/renderer.hpp"
 #include "text/faces.hpp"
+#include "tools/command_line/command_line.hpp"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -221,7 +222,18 @@ int run()
 
 }  // namespace amud
 
-int main()
+int main(int argc, char** argv)
 {
+    static const amud::cli::Program program {
+        .name = "amud",
+        .synopsis = "[OPTION]...",
+        .summary = "Start Amud, the walkers' guide of the pillar road, in a window. Drag sideways\n"
+                   "to swipe, click to tap; Escape is the Back key, F11 toggles full screen.",
+        .options = "",
+        .maxOperands = 0,
+    };
+    int status = 0;
+    if (!amud::cli::parse(program, argc, argv, status))
+        return status;
     return amud::run();
 }

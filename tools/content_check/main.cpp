@@ -12,21 +12,40 @@
 #include "text/faces.hpp"
 #include "text/text_content.hpp"
 #include "text/text_engine.hpp"
+#include "tools/command_line/command_line.hpp"
 
 using namespace amud::text;
 
+namespace {
+
+const amud::cli::Program program {
+    .name = "amud-content-check",
+    .synopsis = "[OPTION]... [FILE.blocks]...",
+    .summary = "Check every text block of Amud's content (the embedded texts, or the FILEs\n"
+               "given) and print one line per problem. Exit status 0 when all is well,\n"
+               "1 on any problem.",
+    .options = "",
+    .maxOperands = std::size_t(-1),
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    int status = 0;
+    const auto arguments = amud::cli::parse(program, argc, argv, status);
+    if (!arguments)
+        return status;
     std::vector<std::string> names, texts;
-    for (int i = 1; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
+    for (const std::string& name : arguments->operands) {
+        std::ifstream in(name, std::ios::binary);
         if (!in) {
-            std::fprintf(stderr, "%s: cannot be read\n", argv[i]);
+            std::fprintf(stderr, "%s: cannot be read\n", name.c_str());
             return 1;
         }
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        names.emplace_back(argv[i]);
+        names.push_back(name);
         texts.push_back(bytes.str());
     }
     std::vector<ContentSource> sources;

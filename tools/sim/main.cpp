@@ -4,25 +4,41 @@
 #include "render/renderer.hpp"
 #include "render/shot.hpp"
 #include "text/faces.hpp"
+#include "tools/command_line/command_line.hpp"
 #include "tools/sim/simulator.hpp"
 
 #include <fstream>
 #include <iostream>
 
+namespace {
+
+const amud::cli::Program program {
+    .name = "amud-sim",
+    .synopsis = "[OPTION]... [SCRIPT]",
+    .summary = "Run Amud without a window: read events one per line from SCRIPT (or standard\n"
+               "input, also when SCRIPT is -) and print one line per effect, in order.\n"
+               "See amud-sim(1) for the script language and the output.",
+    .options = "",
+    .maxOperands = 1,
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc > 2) {
-        std::cerr << "usage: amud-sim [SCRIPT]\n";
-        return 2;
-    }
+    int status = 0;
+    const auto arguments = amud::cli::parse(program, argc, argv, status);
+    if (!arguments)
+        return status;
+    const bool fromFile = !arguments->operands.empty() && arguments->operands.front() != "-";
     // The private font set comes before anything else touches fontconfig.
     amud::text::Faces::embedded();
     std::ios::sync_with_stdio(false);
     std::ifstream file;
-    if (argc == 2) {
-        file.open(argv[1]);
+    if (fromFile) {
+        file.open(arguments->operands.front());
         if (!file) {
-            std::cerr << "amud-sim: cannot read script '" << argv[1] << "'\n";
+            std::cerr << "amud-sim: cannot read script '" << arguments->operands.front() << "'\n";
             return 2;
         }
     }
@@ -30,5 +46,5 @@ int main(int argc, char** argv)
     amud::Simulator sim(std::cout, std::cerr, [&renderer](const amud::Stage& stage, const std::string& path, double scale) {
         return amud::writeShot(renderer, stage, path, scale);
     });
-    return argc == 2 ? sim.run(file, argv[1]) : sim.run(std::cin);
+    return fromFile ? sim.run(file, arguments->operands.front()) : sim.run(std::cin);
 }
