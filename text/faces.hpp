@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,15 @@ struct FaceInfo {
     std::string_view className;    // "Font_4", "Font_5"
     std::string_view runFamily;    // the family the runs name: "Adobe Arabic", "B Compset"
     std::string_view faceFamily;   // the family inside the face file
+    std::string_view file;         // the face file, as the repository holds it
+    // Every run in this face is drawn at sizeAdjust × its stored size, as CSS's
+    // size-adjust does for a substitute face; line heights and tracking stay
+    // percentages of the stored size (content/faces/README.md says why).
+    double sizeAdjust;
 };
+
+// Both faces, the main face first.
+std::span<const FaceInfo> embeddedFaces();
 
 // The face a run family maps to, or nullptr for a family the app does not use.
 const FaceInfo* faceForRunFamily(std::string_view runFamily);

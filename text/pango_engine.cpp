@@ -35,17 +35,21 @@ int toPango(double value) { return static_cast<int>(std::lround(value * PANGO_SC
 
 guint16 toColorChannel(Rgb rgb, int shift) { return static_cast<guint16>(((rgb >> shift) & 0xFF) * 257); }
 
-PangoFontDescription* fontFor(const TextRun& run)
+// The font a run is drawn with: its face at the face's size adjustment times the
+// run's size. Only the font is adjusted; line heights and tracking are computed from
+// the stored size.
+PangoFontDescription* fontFor(const TextRun& run, double mainSizeAdjust)
 {
     const FaceInfo* face = faceForRunFamily(run.family);
     assert(face && "a run names a family that no embedded face serves");
     if (!face)
         face = faceForRunFamily(kMainFamily);
+    const double adjust = face->id == FaceId::Main ? mainSizeAdjust : face->sizeAdjust;
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, std::string(face->faceFamily).c_str());
     pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
     pango_font_description_set_style(font, PANGO_STYLE_NORMAL);
-    pango_font_description_set_absolute_size(font, run.size * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font, adjust * run.size * PANGO_SCALE);
     return font;
 }
 
@@ -121,7 +125,8 @@ public:
 
 class PangoEngine final : public TextEngine {
 public:
-    explicit PangoEngine(const Faces& faces) : context_(faces.createContext()) {}
+    PangoEngine(const Faces& faces, double mainSizeAdjust)
+        : context_(faces.createContext()), mainSizeAdjust_(mainSizeAdjust) {}
     ~PangoEngine() override { g_object_unref(context_); }
 
     std::unique_ptr<LaidOutBlock> layout(const TextBlock& block) override
@@ -182,7 +187,7 @@ private:
         }
         if (!paragraph.runs.empty()) {
             // The layout's own font gives an empty paragraph the metrics of its run.
-            PangoFontDescription* font = fontFor(paragraph.runs.front());
+            PangoFontDescription* font = fontFor(paragraph.runs.front(), mainSizeAdjust_);
             pango_layout_set_font_description(layout, font);
             pango_font_description_free(font);
         }
@@ -196,7 +201,7 @@ private:
             const std::size_t start = runStart[r], end = runEnd(r);
             if (start == end)
                 continue;
-            PangoFontDescription* font = fontFor(run);
+            PangoFontDescription* font = fontFor(run, mainSizeAdjust_);
             addAttribute(attributes, pango_attr_font_desc_new(font), start, end);
             pango_font_description_free(font);
             addAttribute(attributes, pango_attr_foreground_new(toColorChannel(run.color, 16), toColorChannel(run.color, 8),
@@ -217,6 +222,11 @@ private:
             while (r + 1 < runStart.size() && runStart[r + 1] <= byte) ++r;
             return r;
         };
+
+        // Justified lines other than the last fill the line, so a centred last line
+        // makes every line of such a paragraph centred as far as placing goes.
+        const bool centred = paragraph.align == Align::Center
+            || (paragraph.align == Align::Justify && paragraph.lastLineAlign == Align::Center);
 
         PangoLayoutIter* iter = pango_layout_get_iter(layout);
         do {
@@ -249,10 +259,15 @@ private:
             fits = fits && baseline <= lastBaseline + 1e-9;
             geo.shown = fits;
 
-            const double originU = kBlockInset + fromPango(logical.x - ownLogical.x);
-            geo.logicalLeft = kBlockInset + fromPango(logical.x);
+            // Pango rounds a centred line's offset to a whole unit when the line's width
+            // happens to be whole; the middle of the line is put at the middle exactly.
+            const double centring = centred
+                ? (geometry.lineLength - fromPango(logical.width)) / 2 - fromPango(logical.x)
+                : 0;
+            const double originU = kBlockInset + fromPango(logical.x - ownLogical.x) + centring;
+            geo.logicalLeft = kBlockInset + fromPango(logical.x) + centring;
             geo.logicalRight = geo.logicalLeft + fromPango(logical.width);
-            geo.inkLeft = kBlockInset + fromPango(ink.x);
+            geo.inkLeft = kBlockInset + fromPango(ink.x) + centring;
             geo.inkRight = geo.inkLeft + fromPango(ink.width);
 
             double u = originU;
@@ -312,6 +327,7 @@ private:
     }
 
     PangoContext* context_;
+    double mainSizeAdjust_;
     std::vector<Rect> inkRects_;   // scratch: ink of the shown lines of the block being laid out
 };
 
@@ -319,7 +335,12 @@ private:
 
 std::unique_ptr<TextEngine> createPangoEngine(const Faces& faces)
 {
-    return std::make_unique<PangoEngine>(faces);
+    return createPangoEngine(faces, faceForRunFamily(kMainFamily)->sizeAdjust);
+}
+
+std::unique_ptr<TextEngine> createPangoEngine(const Faces& faces, double mainSizeAdjust)
+{
+    return std::make_unique<PangoEngine>(faces, mainSizeAdjust);
 }
 
 }  // namespace amud::text

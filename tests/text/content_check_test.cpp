@@ -61,5 +61,34 @@ TEST(ContentCheck, AcceptsAGoodBlockAndTheShippedContent)
         ADD_FAILURE() << problem.describe();
 }
 
+// Every caption of the labelled buttons is set in its group's own size, and the
+// shipped content passes the check with them (above): the main face's size
+// adjustment makes them fit, not smaller sizes.
+TEST(ContentCheck, CaptionsUseTheirGroupsSizes)
+{
+    const auto loaded = TextContent::load();
+    ASSERT_TRUE(loaded.ok());
+    struct Group { double size; std::vector<std::string> classes; };
+    const Group groups[] = {
+        { 50, { "Symbol153_74", "Symbol154_75", "Symbol155_76", "Symbol156_77", "Symbol157_78" } },
+        { 30, { "Symbol1jhgf_228" } },
+        { 45, { "Symbol3_40", "Symbol6_42" } },
+        { 38, { "Symbol6b_239", "Symbol7b_241", "Symbol8b_243", "Symbol9b_245" } },
+    };
+    int captions = 0;
+    for (const Group& group : groups)
+        for (const std::string& holder : group.classes)
+            for (const TextBlock& block : loaded.content->blocks()) {
+                if (!block.name.starts_with(holder + "."))
+                    continue;
+                SCOPED_TRACE(block.name);
+                ++captions;
+                for (const TextParagraph& paragraph : block.paragraphs)
+                    for (const TextRun& run : paragraph.runs)
+                        EXPECT_EQ(run.size, group.size);
+            }
+    EXPECT_EQ(captions, 17) << "five topic classes with two blocks, seven with one";
+}
+
 }  // namespace
 }  // namespace amud::text

@@ -333,5 +333,50 @@ TEST_F(Layout, CharacterInNeitherFaceDoesNotPullInASystemFont)
     }
 }
 
+// The main face is drawn at k × each run's size: its advances (and so a line's
+// width) scale by k, while the numeral face, the line heights and the tracking stay
+// tied to the stored size.
+TEST_F(Layout, MainFaceIsDrawnAtItsSizeAdjustment)
+{
+    const double k = faceForRunFamily(kMainFamily)->sizeAdjust;
+    ASSERT_LT(k, 1.0);
+    const auto unadjusted = createPangoEngine(Faces::embedded(), 1.0);
+    auto widthWith = [](TextEngine& engine, const TextRun& run) {
+        const auto laid = engine.layout(block({ paragraph({ run }) }, 2000, 200));
+        const LineGeometry& line = laid->geometry().lines.at(0);
+        return line.logicalRight - line.logicalLeft;
+    };
+    struct Case { const char* name; TextRun run; double scale; };
+    const Case cases[] = {
+        { "a Persian phrase in the main face", mainRun("راهنمای پیاده‌روی اربعین", 45), k },
+        { "vowelled Arabic in the main face", mainRun("السَّلامُ عَلىٰ وَلِيِّ اللهِ", 54), k },
+        { "digits in the numeral face", numeralRun("1452 ، 20", 45), 1.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double plain = widthWith(*unadjusted, c.run);
+        ASSERT_GT(plain, 50);
+        EXPECT_NEAR(widthWith(*engine_, c.run) / plain, c.scale, 0.002);
+    }
+
+    // Tracking is a percentage of the stored size: tightening a word by 3 % takes the
+    // same length off it whatever the face's adjustment.
+    TextRun loose = mainRun("پیاده‌روی", 40), tight = loose;
+    tight.trackingPercent = -3;
+    EXPECT_NEAR(widthWith(*unadjusted, loose) - widthWith(*unadjusted, tight),
+                widthWith(*engine_, loose) - widthWith(*engine_, tight), 0.01);
+    EXPECT_GT(widthWith(*engine_, loose) - widthWith(*engine_, tight), 5);
+
+    // Baselines step by line height × stored size, adjusted or not; only the first
+    // baseline, one ascent of the drawn font below the inset, moves up.
+    const TextBlock lines = block({ paragraph({ mainRun("سطر اول") }), paragraph({ mainRun("سطر دوم", 54) }) });
+    const auto drawn = lay(lines);
+    const auto stored = unadjusted->layout(lines);
+    EXPECT_NEAR(drawn->geometry().lines[1].baseline - drawn->geometry().lines[0].baseline, 54 * 115.897436 / 100, 1e-6);
+    EXPECT_NEAR(drawn->geometry().lines[1].baseline - drawn->geometry().lines[0].baseline,
+                stored->geometry().lines[1].baseline - stored->geometry().lines[0].baseline, 1e-6);
+    EXPECT_NEAR(drawn->geometry().lines[0].ascent, k * stored->geometry().lines[0].ascent, 0.01);
+}
+
 }  // namespace
 }  // namespace amud::text
