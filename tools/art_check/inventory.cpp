@@ -1,0 +1,349 @@
+// SPDX-License-Identifier: MIT
+// Every step of the walk is replayed from a fresh app, so what it finds does
+// not depend on the order of the walk: a route is "enter page P, let it play
+// out", then at most one "go to frame F of clip C" or "tap button B", each
+// followed by letting the page play out again. Clips that draw nothing of
+// their own (a page timer) are left to count; a frame's content is recorded
+// only once its actions have run, as the screen would show it.
+#include "tools/art_check/inventory.hpp"
+
+#include "app/button.hpp"
+#include "app/clip.hpp"
+#include "app/page_action.hpp"
+#include "app/stage.hpp"
+#include "tools/sim/simulator.hpp"
+
+#include <deque>
+#include <iomanip>
+#include <sstream>
+
+namespace amud::art {
+
+namespace {
+
+struct Step {
+    enum class Kind { Goto, Tap } kind;
+    std::string path;
+    int frame = 0;
+};
+
+struct Route {
+    int page = 1;
+    std::vector<Step> steps;
+};
+
+// A shown page is one whose action does not send the user on at once.
+std::vector<int> pagesEverShown()
+{
+    std::vector<int> pages;
+    for (int p = 1; p <= pageCount; ++p) {
+        if (pageAction(p).kind != PageActionKind::Redirect)
+            pages.push_back(p);
+    }
+    return pages;
+}
+
+// A label at or before the page with no redirect page in between, so that
+// showing it and stepping forward arrives at the page.
+std::string_view labelLeadingTo(int page, int& stepsForward)
+{
+    std::string_view best;
+    int bestPage = 0;
+    for (const PageLabel& label : pageLabels()) {
+        if (label.page > page || label.page <= bestPage)
+            continue;
+        bool clear = true;
+        for (int p = label.page; p < page; ++p)
+            clear = clear && pageAction(p).kind != PageActionKind::Redirect;
+        if (clear) {
+            best = label.name;
+            bestPage = label.page;
+        }
+    }
+    stepsForward = page - bestPage;
+    return best;
+}
+
+const DisplayObject* findByPath(const DisplayObject& node, std::string_view path)
+{
+    for (const auto& child : node.children()) {
+        if (!child->isVisible() || !child->isAlive())
+            continue;
+        if (!child->pathName().empty() && pathOf(*child) == path)
+            return child.get();
+        if (const auto* found = findByPath(*child, path))
+            return found;
+    }
+    return nullptr;
+}
+
+bool drawsItself(const DisplayObject& node)
+{
+    return !node.bounds().isEmpty();
+}
+
+// While a clip that draws something still plays, the screen still changes.
+bool isSettled(const DisplayObject& node)
+{
+    for (const auto& child : node.children()) {
+        if (child->kind() == NodeKind::Clip && drawsItself(*child) && static_cast<const Clip&>(*child).isPlaying())
+            return false;
+        if (!isSettled(*child))
+            return false;
+    }
+    return true;
+}
+
+std::string boxText(const Rect& r)
+{
+    std::ostringstream out;
+    out << r.x << ',' << r.y << ' ' << r.width << 'x' << r.height;
+    return out.str();
+}
+
+}  // namespace
+
+class InventoryWalk {
+public:
+    explicit InventoryWalk(ArtInventory& inventory) : inventory_(inventory) {}
+
+    void run()
+    {
+        for (const int page : pagesEverShown())
+            routes_.push_back({page, {}});
+        while (!routes_.empty()) {
+            const Route route = routes_.front();
+            routes_.pop_front();
+            replay(route);
+        }
+    }
+
+private:
+    static constexpr int settleLimit = 2000;
+    // Two steps reach what a tap shows on a frame that a tap or a jump leads
+    // to (a map category's panels); deeper walks find nothing new.
+    static constexpr std::size_t maxSteps = 2;
+
+    void replay(const Route& route)
+    {
+        const std::size_t findingsBefore = inventory_.findings_;
+        std::ostringstream out, err;
+        Simulator sim(out, err, nullptr);
+        Stage& stage = sim.stage();
+        PageSequence& pages = stage.pages();
+        if (route.page != 1) {
+            int forward = 0;
+            const std::string_view label = labelLeadingTo(route.page, forward);
+            if (label.empty() || pages.currentPage() == route.page)
+                return;
+            pages.showLabel(label);
+            for (int i = 0; i < forward; ++i)
+                pages.stepForward();
+        }
+        if (pages.currentPage() != route.page)
+            return;
+        settle(stage);
+        for (const Step& step : route.steps) {
+            if (step.kind == Step::Kind::Goto) {
+                auto* clip = const_cast<Clip*>(dynamic_cast<const Clip*>(findByPath(pages, step.path)));
+                if (!clip)
+                    return;
+                clip->gotoFrame(step.frame, After::Hold);
+            } else {
+                if (!findByPath(pages, step.path))
+                    return;
+                (void)sim.runLine("tap " + step.path);
+            }
+            recordTree(pages);
+            settle(stage);
+        }
+        // A step that showed nothing new leads nowhere new either.
+        if (route.steps.empty() || (route.steps.size() < maxSteps && inventory_.findings_ > findingsBefore))
+            branch(route, pages);
+    }
+
+    void settle(Stage& stage)
+    {
+        PageSequence& pages = stage.pages();
+        recordTree(pages);
+        for (int tick = 0; tick < settleLimit && !isSettled(pages); ++tick) {
+            stage.tick();
+            recordTree(pages);
+        }
+    }
+
+    void recordTree(const PageSequence& pages)
+    {
+        const int page = pages.currentPage();
+        inventory_.shownPages_.insert(page);
+        recordChildren(pages, page, true);
+    }
+
+    void recordChildren(const DisplayObject& node, int page, bool shown)
+    {
+        for (const auto& child : node.children()) {
+            if (!child->isAlive())
+                continue;
+            const bool childShown = shown && child->isVisible();
+            inventory_.record(*child, page, childShown);
+            if (childShown && child->kind() == NodeKind::Clip && drawsItself(*child))
+                seenFrames_[{page, pathOf(*child)}].insert(static_cast<const Clip&>(*child).currentFrame());
+            recordChildren(*child, page, childShown);
+        }
+    }
+
+    // From a page played out: one route per frame not yet seen of each clip
+    // shown, and one per button shown.
+    void branch(const Route& route, const PageSequence& pages)
+    {
+        std::vector<const DisplayObject*> shown;
+        collectShown(pages, shown);
+        for (const DisplayObject* node : shown) {
+            const std::string path = pathOf(*node);
+            if (node->kind() == NodeKind::Clip && drawsItself(*node)) {
+                const auto& clip = static_cast<const Clip&>(*node);
+                const auto& seen = seenFrames_[{route.page, path}];
+                for (int f = 1; f <= clip.frameCount(); ++f) {
+                    if (!seen.contains(f))
+                        schedule(route, {Step::Kind::Goto, path, f});
+                }
+            } else if (node->kind() == NodeKind::Button) {
+                schedule(route, {Step::Kind::Tap, path, 0});
+            }
+        }
+    }
+
+    // Each route is walked once, however many ways lead to it.
+    void schedule(const Route& from, Step step)
+    {
+        Route next = from;
+        next.steps.push_back(std::move(step));
+        std::string signature = std::to_string(next.page);
+        for (const Step& s : next.steps)
+            signature += (s.kind == Step::Kind::Goto ? "|goto " : "|tap ") + s.path + " " + std::to_string(s.frame);
+        if (scheduled_.insert(signature).second)
+            routes_.push_back(std::move(next));
+    }
+
+    static void collectShown(const DisplayObject& node, std::vector<const DisplayObject*>& out)
+    {
+        for (const auto& child : node.children()) {
+            if (!child->isVisible() || !child->isAlive())
+                continue;
+            if (!child->pathName().empty())
+                out.push_back(child.get());
+            collectShown(*child, out);
+        }
+    }
+
+    ArtInventory& inventory_;
+    std::deque<Route> routes_;
+    std::set<std::string> scheduled_;
+    std::map<std::pair<int, std::string>, std::set<int>> seenFrames_;
+};
+
+void ArtInventory::record(const DisplayObject& node, int page, bool shown)
+{
+    const std::string key = drawingKey(node);
+    if (key.empty())
+        return;
+    InventoryEntry& entry = entries_[key];
+    if (entry.key.empty())
+        ++findings_;
+    entry.key = key;
+    entry.kinds.insert(drawingKindOf(node));
+    const Rect box = node.kind() == NodeKind::Button ? static_cast<const Button&>(node).hitArea() : node.bounds();
+    if (!box.isEmpty()) {
+        entry.bounds.insert(boxText(box));
+        entry.hasBounds = true;
+    }
+    if (node.kind() == NodeKind::Clip)
+        entry.frameCount = std::max(entry.frameCount, static_cast<const Clip&>(node).frameCount());
+    if (shown) {
+        if (entry.pages.insert(page).second)
+            ++findings_;
+        if (entry.path.empty())
+            entry.path = pathOf(node);
+    } else {
+        entry.hiddenPages.insert(page);
+    }
+}
+
+ArtInventory ArtInventory::walk()
+{
+    ArtInventory inventory;
+    InventoryWalk(inventory).run();
+    return inventory;
+}
+
+ArtNeeds ArtInventory::needs() const
+{
+    ArtNeeds needs;
+    for (const auto& [key, entry] : entries_) {
+        DrawingNeed need;
+        need.key = key;
+        need.kind = entry.kinds.empty() ? DrawingKind::Plain : *entry.kinds.rbegin();
+        need.frameCount = entry.frameCount;
+        need.required = entry.hasBounds && !entry.pages.empty();
+        need.where = (entry.path.empty() ? std::string("hidden") : entry.path) + " on page" +
+                     (entry.pages.size() > 1 ? "s " : " ") +
+                     pageRanges(entry.pages.empty() ? entry.hiddenPages : entry.pages);
+        needs.drawings.push_back(std::move(need));
+    }
+    needs.shownPages.assign(shownPages_.begin(), shownPages_.end());
+    return needs;
+}
+
+std::string pageRanges(const std::set<int>& pages)
+{
+    std::ostringstream out;
+    const std::vector<int> list(pages.begin(), pages.end());
+    for (std::size_t i = 0; i < list.size();) {
+        std::size_t j = i;
+        while (j + 1 < list.size() && list[j + 1] == list[j] + 1)
+            ++j;
+        out << (i ? "," : "") << list[i];
+        if (j > i)
+            out << '-' << list[j];
+        i = j + 1;
+    }
+    return out.str();
+}
+
+void ArtInventory::writeList(std::ostream& out, const ArtFiles& files) const
+{
+    out << "# key  kind  bounds (a button's hit area; local units)  frames  pages  drawing\n";
+    for (const auto& [key, entry] : entries_) {
+        out << key << "  ";
+        bool first = true;
+        for (const DrawingKind kind : entry.kinds) {
+            out << (first ? "" : "/") << drawingKindName(kind);
+            first = false;
+        }
+        out << "  ";
+        if (entry.bounds.empty()) {
+            out << "no-bounds";
+        } else {
+            first = true;
+            for (const std::string& box : entry.bounds) {
+                out << (first ? "" : " | ") << box;
+                first = false;
+            }
+        }
+        out << "  frames " << entry.frameCount;
+        out << "  pages " << (entry.pages.empty() ? "none" : pageRanges(entry.pages));
+        if (!entry.hiddenPages.empty() && entry.pages.empty())
+            out << " (hidden on " << pageRanges(entry.hiddenPages) << ")";
+        const std::string drawing = resolveDrawing(files, key);
+        if (!drawing.empty())
+            out << "  drawn " << drawing;
+        else if (!entry.hasBounds || entry.pages.empty())
+            out << "  optional";
+        else
+            out << "  MISSING";
+        out << '\n';
+    }
+    out << "# pages shown (each needs exactly one ground-NAME.svg): " << pageRanges(shownPages_) << '\n';
+}
+
+}  // namespace amud::art
