@@ -1,54 +1,57 @@
 // SPDX-License-Identifier: MIT
 // amud-art-check: the artwork against what the app shows.
 //
-//   amud-art-check [--dir FOLDER]               every fault: malformed files, missing drawings,
-//                                                pages without exactly one ground; exit 1 if any
-//   amud-art-check --files-only [--dir FOLDER]  malformed files only (missing drawings are listed,
-//                                                but do not fail)
-//   amud-art-check --list [--dir FOLDER]        the inventory: every key with its kind, bounds,
-//                                                frames, pages and the state of its drawing
+//   amud-art-check [FOLDER]               every fault: malformed files, missing drawings,
+//                                          pages without exactly one ground; exit 1 if any
+//   amud-art-check --files-only [FOLDER]  malformed files only (missing drawings are listed,
+//                                          but do not fail)
+//   amud-art-check --list [FOLDER]        the inventory: every key with its kind, bounds,
+//                                          frames, pages and the state of its drawing
 //
-// Without --dir it checks the files built into it; with it, a folder such as
-// content/art, so a drawing can be checked before it is built in.
+// Without FOLDER it checks the files built into it; with one, such as
+// content/art, a drawing can be checked before it is built in.
 #include "render/art_check.hpp"
 #include "tools/art_check/inventory.hpp"
+#include "tools/command_line/command_line.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
 
 namespace {
 
-int usage()
-{
-    std::cerr << "usage: amud-art-check [--list | --files-only] [--dir FOLDER]\n";
-    return 2;
-}
+const amud::cli::Program program {
+    .name = "amud-art-check",
+    .synopsis = "[OPTION]... [FOLDER]",
+    .summary = "Check Amud's artwork against every object the app shows: each drawing file\n"
+               "must read with librsvg and follow the drawing conventions, each object must\n"
+               "have its drawing and each page exactly one ground. Checks the files built in,\n"
+               "or those of FOLDER (such as content/art). Exits 1 on any fault.",
+    .options = "      --list          print every drawing key with its kind, bounds, frames,\n"
+               "                      pages and the state of its drawing\n"
+               "      --files-only    fail only on malformed files, not on missing drawings\n"
+               "      --require-all   fail on any fault (the default)\n",
+    .maxOperands = 1,
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    enum class Mode { Full, FilesOnly, List } mode = Mode::Full;
-    std::string folder;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--list")
-            mode = Mode::List;
-        else if (arg == "--files-only")
-            mode = Mode::FilesOnly;
-        else if (arg == "--require-all")
-            mode = Mode::Full;
-        else if (arg == "--dir" && i + 1 < argc)
-            folder = argv[++i];
-        else
-            return usage();
-    }
+    int status = 0;
+    const auto arguments =
+        amud::cli::parse(program, argc, argv, status, {"--list", "--files-only", "--require-all"});
+    if (!arguments)
+        return status;
+    const auto given = [&](const char* option) {
+        return std::find(arguments->options.begin(), arguments->options.end(), option) != arguments->options.end();
+    };
     using amud::art::ArtFiles;
     std::optional<ArtFiles> fromFolder;
-    if (!folder.empty()) {
+    if (!arguments->operands.empty()) {
         std::string error;
-        fromFolder = ArtFiles::fromFolder(folder, error);
+        fromFolder = ArtFiles::fromFolder(arguments->operands.front(), error);
         if (!fromFolder) {
             std::cerr << "amud-art-check: " << error << '\n';
             return 2;
@@ -57,10 +60,11 @@ int main(int argc, char** argv)
     const ArtFiles& files = fromFolder ? *fromFolder : ArtFiles::embedded();
 
     const auto inventory = amud::art::ArtInventory::walk();
-    if (mode == Mode::List) {
+    if (given("--list")) {
         inventory.writeList(std::cout, files);
         return 0;
     }
+    const bool filesOnly = given("--files-only") && !given("--require-all");
     const auto report = amud::art::checkArt(files, inventory.needs());
     for (const std::string& line : report.malformed)
         std::cout << "malformed: " << line << '\n';
@@ -72,7 +76,7 @@ int main(int argc, char** argv)
               << report.missing.size() << " missing, " << report.unused.size() << " unused\n";
     if (!report.malformed.empty())
         return 1;
-    if (mode == Mode::Full && (!report.missing.empty() || !report.unused.empty()))
+    if (!filesOnly && (!report.missing.empty() || !report.unused.empty()))
         return 1;
     return 0;
 }
