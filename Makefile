@@ -4,8 +4,11 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 SOUNDS     := $(CURDIR)/build/sounds
+# `make install` puts the app under PREFIX (inside DESTDIR, when given).
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all setup build run test test-sanitize sim clean
+.PHONY: all setup build run test test-sanitize sim install uninstall deb proof clean
 
 all: build
 
@@ -31,6 +34,17 @@ test-sanitize: setup
 	cmake -S . -B $(ASAN_BUILD) -DAMUD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DAMUD_SOUND_DIR=$(SOUNDS) > /dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# Removes exactly the files the last `make install` put in place.
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+
+# The Debian package, $(BUILD)/amud_VERSION_ARCH.deb.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
