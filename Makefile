@@ -3,7 +3,6 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-SOUNDS     := $(CURDIR)/build/sounds
 # `make install` puts the app under PREFIX (inside DESTDIR, when given).
 PREFIX     ?= /usr/local
 DESTDIR    ?=
@@ -16,7 +15,7 @@ setup:
 	@sh scripts/setup
 
 build: setup
-	cmake -S . -B $(BUILD) -DAMUD_SOUND_DIR=$(SOUNDS) > /dev/null
+	cmake -S . -B $(BUILD) > /dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -31,7 +30,7 @@ test: build
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: setup
-	cmake -S . -B $(ASAN_BUILD) -DAMUD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DAMUD_SOUND_DIR=$(SOUNDS) > /dev/null
+	cmake -S . -B $(ASAN_BUILD) -DAMUD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug > /dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
