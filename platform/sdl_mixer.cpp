@@ -63,6 +63,12 @@ void SdlMixer::startAtOffset(std::string_view slot, int offsetMs)
     const auto bytes = soundAssetBytes(it->second);
     if (bytes.empty() || !openDevice())
         return;
+    // At most one sound: a start over a sound that plays replaces it.
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!music_) {
