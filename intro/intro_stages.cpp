@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Both stages fill the page between the heading and the skip button; their
-// lettering boxes are centred across the stage (the slogan's are a little
-// wider than the stage and overhang it evenly).
+// Both stages fill the page between the heading and the skip button. The
+// short title stands on the number plate of the first stage's foreground
+// pillar; the slogan's boxes are a little wider than the stage, so the two
+// right-aligned lines keep their right edge inside it and the centred last
+// line is centred on the stage.
 #include "intro/intro_stages.hpp"
 
 #include "app/page_sequence.hpp"
@@ -13,40 +15,65 @@ namespace amud {
 namespace {
 
 constexpr Rect stageBox {0, 0, stageWidth, 640};
-constexpr Rect shortTitleBox {0, 0, 382.1, 122};
-constexpr Rect sloganLineBox {0, 0, 496.15, 152.05};
-
-constexpr double centredLeft(const Rect& box) { return (stageWidth - box.width) / 2; }
+constexpr double sloganBoxWidth = 496.15;
+constexpr double sloganRightMargin = 24;
+constexpr double sloganRightAlignedLeft = stageWidth - sloganRightMargin - sloganBoxWidth;
+constexpr double sloganCentredLeft = (stageWidth - sloganBoxWidth) / 2;
 
 }  // namespace
 
+LetteringClip::LetteringClip(std::string className, std::string blockName, text::TextLibrary& library)
+    : TextClip("", std::move(className), 1,
+               {0, 0, library.block(blockName).width, library.block(blockName).height}, library, FaceUse::Main),
+      blockName_(std::move(blockName))
+{
+    text().setUp({{blockName_, WholeLife {}, {0, 0}}});
+}
+
+void LetteringClip::setLineShown(bool shown)
+{
+    if (shown == lineShown_)
+        return;
+    lineShown_ = shown;
+    text().setBlockVisible(blockName_, shown);
+}
+
 IntroStage::IntroStage(PageSequence& pages, std::string className, int frameCount, std::string nextLabel)
-    : Clip("", std::move(className), frameCount, stageBox)
+    : Clip("", std::move(className), frameCount, stageBox), library_(pages.textLibrary())
 {
     setFrameAction(frameCount, [&pages, label = std::move(nextLabel)] { pages.playFromLabel(label); });
 }
 
-void IntroStage::addLettering(std::string className, Point position, Rect box)
+void IntroStage::addLettering(std::string className, std::string blockName, Point position, int comesIn)
 {
-    addPlacement({1, frameCount(), position, [className = std::move(className), box] {
-                      return std::make_shared<Clip>("", className, 1, box);
+    lettering_.push_back({className, comesIn});
+    addPlacement({1, frameCount(), position,
+                  [className = std::move(className), blockName = std::move(blockName), &library = library_] {
+                      return std::make_shared<LetteringClip>(className, blockName, library);
                   }});
+}
+
+void IntroStage::onFrameEntered(int frame)
+{
+    for (const Lettering& lettering : lettering_) {
+        if (auto* clip = childAs<LetteringClip>(lettering.className))
+            clip->setLineShown(frame >= lettering.comesIn);
+    }
 }
 
 std::shared_ptr<IntroStage> makeFirstIntroStage(PageSequence& pages)
 {
     auto stage = std::make_shared<IntroStage>(pages, "Symbol177_1", 72, "demo1");
-    stage->addLettering("Symbol181_5", {centredLeft(shortTitleBox), 220}, shortTitleBox);
+    stage->addLettering("Symbol181_5", "Symbol181_5.title", {48.95, 220});
     return stage;
 }
 
 std::shared_ptr<IntroStage> makeSecondIntroStage(PageSequence& pages)
 {
     auto stage = std::make_shared<IntroStage>(pages, "Symbol182_7", 220, "main");
-    const double left = centredLeft(sloganLineBox);
-    stage->addLettering("Symbol184copy2_11", {left, 90}, sloganLineBox);
-    stage->addLettering("Symbol184copy3_13", {left, 260}, sloganLineBox);
-    stage->addLettering("Symbol184copy4_9", {left, 430}, sloganLineBox);
+    stage->addLettering("Symbol184copy2_11", "Symbol184copy2_11.line", {sloganRightAlignedLeft, 90}, sloganLineFrames[0]);
+    stage->addLettering("Symbol184copy3_13", "Symbol184copy3_13.line", {sloganRightAlignedLeft, 260}, sloganLineFrames[1]);
+    stage->addLettering("Symbol184copy4_9", "Symbol184copy4_9.line", {sloganCentredLeft, 430}, sloganLineFrames[2]);
     return stage;
 }
 

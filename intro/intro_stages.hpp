@@ -15,23 +15,59 @@
 // the second starts at frame 1 then, so with no input the main menu comes at
 // tick 290 (72 + 220 frames). The slogan clips are children of the second
 // stage, not of its page, so that the stage's artwork moves them.
+//
+// Every lettering clip stands on every frame of its stage (so the page shows
+// the same pieces all along), but its line of text shows only from the
+// stage's frame on which the line comes in: the slogan's lines come one after
+// another, each once the stage's artwork has drawn the rule it stands on.
 #pragma once
 
 #include "app/clip.hpp"
+#include "app/text_holder.hpp"
 
 #include <string>
+#include <vector>
 
 namespace amud {
 
 class PageSequence;
 
+// A one-frame clip holding one line of the intro's lettering.
+class LetteringClip final : public TextClip {
+public:
+    // blockName is the content's name of its one block, whose box is the clip's.
+    LetteringClip(std::string className, std::string blockName, text::TextLibrary& library);
+
+    const std::string& blockName() const { return blockName_; }
+    void setLineShown(bool shown);
+    bool isLineShown() const { return lineShown_; }
+
+private:
+    std::string blockName_;
+    bool lineShown_ = true;
+};
+
 class IntroStage final : public Clip {
 public:
     IntroStage(PageSequence& pages, std::string className, int frameCount, std::string nextLabel);
 
-    // Puts a one-frame lettering clip on every frame of the stage.
-    void addLettering(std::string className, Point position, Rect box);
+    // Puts a one-frame lettering clip on every frame of the stage; its text
+    // shows from the stage's frame comesIn on.
+    void addLettering(std::string className, std::string blockName, Point position, int comesIn = 1);
+
+private:
+    void onFrameEntered(int frame) override;
+
+    struct Lettering {
+        std::string className;
+        int comesIn;
+    };
+    text::TextLibrary& library_;
+    std::vector<Lettering> lettering_;
 };
+
+// The stage's frame on which each of the slogan's lines comes in, in order.
+inline constexpr int sloganLineFrames[3] = {14, 62, 110};
 
 std::shared_ptr<IntroStage> makeFirstIntroStage(PageSequence& pages);
 std::shared_ptr<IntroStage> makeSecondIntroStage(PageSequence& pages);
