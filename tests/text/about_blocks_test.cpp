@@ -105,6 +105,8 @@ TEST(AboutPage, CardCarriesTheFullTitleOneSentenceAndALowerCaseWebAddress)
     ASSERT_EQ(card.paragraphs.size(), 7u);
     const auto textOf = [&card](std::size_t i) { return card.paragraphs[i].runs.at(0).text; };
     EXPECT_EQ(textOf(0), fullTitle);
+    EXPECT_EQ(textOf(0), stored("mvirahjelerfani_218.title1").paragraphs.at(0).runs.at(0).text)
+        << "the title reveal unveils the same full title";
 
     const std::string purpose = textOf(1);
     EXPECT_EQ(std::count(purpose.begin(), purpose.end(), '.'), 1) << "one sentence";
