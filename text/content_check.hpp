@@ -23,7 +23,7 @@ struct ContentProblem {
 
 // Checks:
 //  - every line fits in the box (none is cut off by the box height);
-//  - no line's ink is wider than the box's inner width (a word too long to wrap);
+//  - no line is longer than the box's inner width (a word too long to wrap);
 //  - "B Compset" runs hold only digits, spaces and the Arabic comma; "Adobe Arabic"
 //    runs hold no digits;
 //  - every character is drawn with its run's own face, and that face has it.

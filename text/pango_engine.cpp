@@ -244,6 +244,7 @@ private:
             // The line's height is the largest of its runs' line heights.
             const std::size_t lineStart = static_cast<std::size_t>(line->start_index);
             const std::size_t lineEnd = lineStart + static_cast<std::size_t>(line->length);
+            geo.text = text.substr(lineStart, lineEnd - lineStart);
             for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
                 const bool onLine = paragraph.runs.size() == 1
                     || (runStart[r] < lineEnd && runEnd(r) > lineStart)

@@ -45,6 +45,7 @@ struct GlyphRunGeometry {
 
 struct LineGeometry {
     int paragraph = 0;
+    std::string text;                // the line's characters, in logical order
     double baseline = 0;             // v of the baseline
     double lineHeight = 0;           // distance from the previous baseline (largest over its runs)
     double ascent = 0, descent = 0;  // logical, from the fonts on the line
