@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The text parts stand in the middle of their pages as one-frame clips of the
-// text block's box; the timers draw nothing while they count.
+// text block's box, each holding its one block of the prayer (named for the clip's
+// class, content/text/prayer.blocks) for its whole life; the timers draw nothing
+// while they count.
 #include "audio/recitation.hpp"
 
 #include "app/page_sequence.hpp"
+#include "app/text_holder.hpp"
 
 #include <array>
 #include <memory>
@@ -43,8 +46,11 @@ void placeRecitation(PageSequence& pages)
 {
     for (const RecitationSegment& segment : segments) {
         const std::string textPart(segment.textPart);
-        pages.placeOnPages(segment.page, segment.page, textPartAt,
-                           [textPart] { return std::make_shared<Clip>("", textPart, 1, textPartBox); });
+        pages.placeOnPages(segment.page, segment.page, textPartAt, [&pages, textPart] {
+            auto clip = std::make_shared<TextClip>("", textPart, 1, textPartBox, pages.textLibrary(), FaceUse::Main);
+            clip->text().setUp({{textPart, WholeLife {}, {0, 0}}});
+            return clip;
+        });
         if (segment.actionFrame > 0) {
             pages.placeOnPages(segment.page, segment.page, {0, 0},
                                [&pages, &segment] { return std::make_shared<PageTimer>(pages, segment); });

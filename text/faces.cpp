@@ -28,10 +28,10 @@ namespace amud::text {
 namespace {
 
 // The main face is wider and taller per em than the face the boxes were drawn for;
-// 0.8 is the largest adjustment at which every block of the app fits its box
+// 0.86 is the largest adjustment at which every block of the app fits its box
 // (tools/fit_size_adjust finds it).
 constexpr FaceInfo kFaces[] = {
-    { FaceId::Main, "Font_4", kMainFamily, "Scheherazade", "content/faces/Font_4.ttf", 0.8 },
+    { FaceId::Main, "Font_4", kMainFamily, "Scheherazade", "content/faces/Font_4.ttf", 0.86 },
     { FaceId::Numeral, "Font_5", kNumeralFamily, "Amud Numerals", "content/faces/Font_5.ttf", 1.0 },
 };
 

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+// The prayer's seven text parts: their style, their letters against the printed
+// edition, word for word and in reading order, the end of each part at the end of a
+// phrase, the vowel signs, and each recitation page showing its own part.
+#include "audio/recitation.hpp"
+#include "app/text_node.hpp"
+#include "tests/menus/sim_session.hpp"
+#include "text/text_content.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace amud {
+namespace {
+
+using text::TextBlock;
+
+const text::TextContent& content()
+{
+    static const text::TextContent loaded = [] {
+        auto result = text::TextContent::load();
+        return result.ok() ? std::move(*result.content) : text::TextContent();
+    }();
+    return loaded;
+}
+
+std::vector<char32_t> decode(std::string_view s)
+{
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k <= extra && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string encode(char32_t cp)
+{
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// The vowel signs, shadda and sukun (U+064B–U+0652) and the dagger alef.
+bool isMark(char32_t cp) { return (cp >= 0x064B && cp <= 0x0652) || cp == 0x0670; }
+bool isLetter(char32_t cp) { return cp >= 0x0621 && cp <= 0x064A; }
+
+struct Word {
+    std::vector<char32_t> characters;   // letters and marks
+    bool endsPhrase = false;            // a comma follows it
+};
+
+std::vector<Word> wordsOf(std::string_view text)
+{
+    std::vector<Word> words;
+    bool inWord = false;
+    for (char32_t cp : decode(text)) {
+        if (cp == U' ' || cp == U'\n') {
+            inWord = false;
+        } else if (cp == 0x060C) {
+            if (!words.empty()) words.back().endsPhrase = true;
+            inWord = false;
+        } else {
+            if (!inWord) words.emplace_back();
+            words.back().characters.push_back(cp);
+            inWord = true;
+        }
+    }
+    return words;
+}
+
+std::string lettersOf(const Word& word)
+{
+    std::string out;
+    for (char32_t cp : word.characters)
+        if (!isMark(cp)) out += encode(cp);
+    return out;
+}
+
+std::string spelled(const Word& word)
+{
+    std::string out;
+    for (char32_t cp : word.characters) out += encode(cp);
+    return out;
+}
+
+std::vector<Word> editionWords()
+{
+    std::ifstream in(AMUD_PRAYER_LETTERS);
+    std::string line, text;
+    while (std::getline(in, line))
+        if (!line.starts_with("#")) text += line + "\n";
+    return wordsOf(text);
+}
+
+const std::string& runText(const TextBlock& block) { return block.paragraphs.at(0).runs.at(0).text; }
+
+TEST(RecitationText, EveryPartIsOneParagraphInThePrayersStyle)
+{
+    for (const auto& segment : recitationSegments()) {
+        SCOPED_TRACE(segment.textPart);
+        const TextBlock* block = content().find(segment.textPart);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->width, 426.1);
+        EXPECT_EQ(block->height, 564.1);
+        EXPECT_EQ(block->lineFlow, text::LineFlow::Horizontal);
+        ASSERT_EQ(block->paragraphs.size(), 1u);
+        const auto& paragraph = block->paragraphs[0];
+        EXPECT_EQ(paragraph.align, text::Align::Justify);
+        EXPECT_EQ(paragraph.lastLineAlign, text::Align::End);
+        ASSERT_EQ(paragraph.runs.size(), 1u);
+        const auto& run = paragraph.runs[0];
+        EXPECT_EQ(run.family, text::kMainFamily);
+        EXPECT_EQ(run.size, 54);
+        EXPECT_EQ(run.color, 0x000000u);
+        EXPECT_EQ(run.trackingPercent, -1.9);
+        EXPECT_EQ(run.lineHeightPercent, 115.897436);
+        EXPECT_EQ(run.opacity, 1);
+        EXPECT_FALSE(run.highlight.has_value());
+    }
+}
+
+// Read in page order, the parts are the edition's text word for word: without their
+// vowel signs the same letters, nothing left out, nothing added, nothing repeated
+// where one part takes up from the one before; and each part ends where the edition
+// ends a phrase.
+TEST(RecitationText, ThePartsInPageOrderAreThePrayerWordForWord)
+{
+    const auto edition = editionWords();
+    ASSERT_GT(edition.size(), 250u) << "the letters of the prayer are read from " << AMUD_PRAYER_LETTERS;
+    std::size_t at = 0;
+    for (const auto& segment : recitationSegments()) {
+        SCOPED_TRACE(segment.textPart);
+        const TextBlock* block = content().find(segment.textPart);
+        ASSERT_NE(block, nullptr);
+        const auto words = wordsOf(runText(*block));
+        ASSERT_FALSE(words.empty());
+        for (std::size_t i = 0; i < words.size(); ++i, ++at) {
+            ASSERT_LT(at, edition.size()) << "the parts run on past the prayer's end";
+            ASSERT_EQ(lettersOf(words[i]), lettersOf(edition[at]))
+                << "word " << i + 1 << " of the part, " << at + 1 << " of the prayer: " << spelled(words[i]);
+            if (i + 1 < words.size()) {
+                EXPECT_EQ(words[i].endsPhrase, edition[at].endsPhrase)
+                    << "the comma after word " << i + 1 << ", " << spelled(words[i]);
+            }
+        }
+        const bool last = segment.page == recitationSegments().back().page;
+        EXPECT_TRUE(last || edition[at - 1].endsPhrase) << "the part ends inside a phrase, after " << spelled(words.back());
+    }
+    EXPECT_EQ(at, edition.size()) << "the parts stop before the prayer's end";
+}
+
+// Fully vowelled: the last letter of every word carries its ending, or, for a word
+// that ends in a long ى, ي or و, the letter before it does. A word that ends in a long
+// alef shows its vowel in the alef (a fatha before a long alef is not written: يا,
+// الدُّنْيا). A part's two ends hold no mark, which a left-to-right paragraph would
+// set at the wrong end of the line.
+TEST(RecitationText, EveryWordIsVowelledAndNoPartBeginsOrEndsWithAMark)
+{
+    for (const auto& segment : recitationSegments()) {
+        SCOPED_TRACE(segment.textPart);
+        const TextBlock* block = content().find(segment.textPart);
+        ASSERT_NE(block, nullptr);
+        const auto characters = decode(runText(*block));
+        ASSERT_FALSE(characters.empty());
+        EXPECT_TRUE(isLetter(characters.front()) || characters.front() == 0x0622);
+        EXPECT_TRUE(isLetter(characters.back()) || isMark(characters.back()));
+        for (char32_t cp : characters)
+            EXPECT_TRUE(isLetter(cp) || isMark(cp) || cp == U' ' || cp == 0x060C) << "U+" << std::hex << unsigned(cp);
+
+        for (const Word& word : wordsOf(runText(*block))) {
+            const auto& c = word.characters;
+            std::vector<bool> marked(c.size(), false);
+            std::vector<char32_t> letters;
+            for (char32_t cp : c) {
+                if (isMark(cp) && !letters.empty()) marked[letters.size() - 1] = true;
+                else if (!isMark(cp)) letters.push_back(cp);
+            }
+            const std::size_t n = letters.size();
+            ASSERT_GT(n, 0u);
+            if (n > 1 && letters[n - 1] == U'ا')
+                continue;
+            const bool longEnding = n > 1 && (letters[n - 1] == U'ى' || letters[n - 1] == U'ي' || letters[n - 1] == U'و');
+            EXPECT_TRUE(marked[n - 1] || (longEnding && marked[n - 2])) << "no ending on " << spelled(word);
+        }
+    }
+}
+
+TEST(RecitationText, EachPageShowsItsOwnPartOfThePrayer)
+{
+    testing::SimSession sim;
+    sim.show("zi");
+    for (const auto& segment : recitationSegments()) {
+        SCOPED_TRACE(segment.textPart);
+        ASSERT_EQ(sim.pages().currentPage(), segment.page);
+        const auto* part = sim.pages().child(segment.textPart);
+        ASSERT_NE(part, nullptr);
+        std::vector<std::string> blocks;
+        for (const auto& child : part->children())
+            if (child->kind() == NodeKind::Text) {
+                const auto& node = static_cast<const TextNode&>(*child);
+                blocks.push_back(node.blockName());
+                EXPECT_TRUE(node.hasFaces());
+                EXPECT_TRUE(node.isVisible());
+            }
+        EXPECT_EQ(blocks, std::vector<std::string> { std::string(segment.textPart) });
+        sim("swipe -1");
+    }
+}
+
+}  // namespace
+}  // namespace amud
