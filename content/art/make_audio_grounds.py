@@ -56,6 +56,9 @@ def ground(collection, name, pages, rows, part):
     panel_top = FIRST_ROW_TOP - 10
     panel_bottom = FIRST_ROW_TOP + rows * ROW_PITCH - 2
     tab_top = TAB_BAR_TOP + part * TAB_HEIGHT
+    # The third tab's face reaches 6 units lower, under the end of its caption.
+    rim_top = tab_top - 3
+    rim_bottom = tab_top + TAB_HEIGHT + (9 if part == 2 else 3)
     separators = "".join(f"M92 {FIRST_ROW_TOP + i * ROW_PITCH - 3} H458 " for i in range(1, rows))
     heading = lettering(collection["heading"], 40, "#d9a520", 462, 96)
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="480" height="800" viewBox="0 0 480 800"
@@ -72,10 +75,9 @@ def ground(collection, name, pages, rows, part):
   <path d="M0 800 V772 H60 V748 H66 V772 H150 C150 748 166 736 182 732 V722 H186 V732 C202 736 218 748 218 772 H262 V744 H268 V772 H300 C300 756 310 748 320 746 C330 748 340 756 340 772 H420 V752 H426 V772 H480 V800 Z" fill="#000000" opacity="0.25"/>
   {heading}
   <path d="M{PANEL_LEFT + 8} 118 H462" stroke="#d9a520" stroke-opacity="0.6" stroke-width="1" stroke-linecap="round"/>
-  <rect x="1" y="{tab_top - 3}" width="{PANEL_LEFT + 6}" height="{TAB_HEIGHT + 6}" rx="12" fill="#d9a520"/>
+  <path d="M{PANEL_LEFT + 1} {rim_top} H13 A12 12 0 0 0 1 {rim_top + 12} V{rim_bottom - 12} A12 12 0 0 0 13 {rim_bottom} H{PANEL_LEFT + 1} Z" fill="#d9a520"/>
   <rect x="{PANEL_LEFT}" y="{panel_top}" width="{PANEL_RIGHT - PANEL_LEFT}" height="{panel_bottom - panel_top}" rx="10"
         fill="#ffffff" fill-opacity="0.06" stroke="#d9a520" stroke-width="2"/>
-  <rect x="{PANEL_LEFT - 8}" y="{tab_top + 6}" width="10" height="{TAB_HEIGHT - 12}" fill="#d9a520"/>
   <path d="{separators.strip() or 'M0 0'}" stroke="#ffffff" stroke-opacity="0.14" stroke-width="1" stroke-linecap="round"/>
 </svg>
 """
