@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Until the artwork exists every page is drawn as a plain placeholder: its
-// number and labels at the top, and every named piece as a labelled box, so
-// the whole page sequence can be walked by hand. Buttons show their state by
-// their fill; clips show their current frame. Text blocks are real: each is laid
+// Each object is drawn by its drawing, found by its key; until a drawing
+// exists, the object keeps a plain placeholder (a labelled box; buttons show
+// their state by their fill, clips their current frame), and a page without a
+// ground shows its number and labels at the top, so the page sequence can be
+// walked by hand at any stage of the artwork. Text blocks are real: each is laid
 // out and rasterised once per device scale, kept in one cache across paints, and
 // copied pixel for pixel at the device scale of the cairo matrix.
+//
+// A clip named mask_mc is its parent's mask: it is never drawn itself; its
+// drawing's layers, where its own motion puts them on its own frame, are the
+// alpha through which the parent's drawing and its other children show.
 #include "render/renderer.hpp"
+
+#include "render/art_key.hpp"
 
 #include "app/button.hpp"
 #include "app/clip.hpp"
@@ -69,15 +76,11 @@ void labelBox(cairo_t* cr, const Rect& box, const std::string& caption, unsigned
 constexpr std::size_t rasterBudgetBytes = 32u << 20;
 constexpr std::size_t rasterCountLimit = 512;
 
-// Device pixels per stage unit under cr's current matrix.
-double deviceScaleOf(cairo_t* cr)
-{
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
-    if (matrix.xy == 0 && matrix.yx == 0)
-        return std::abs(matrix.xx);
-    return std::hypot(matrix.xx, matrix.yx);
-}
+// Drawings are a page's worth of full-stage rasters at most, a few at a dense
+// phone's scale; the budget holds a few pages, so swiping back copies.
+constexpr std::size_t artBudgetBytes = 48u << 20;
+
+using art::deviceScaleOf;
 
 bool hasTextChild(const DisplayObject& node)
 {
@@ -85,12 +88,9 @@ bool hasTextChild(const DisplayObject& node)
                        [](const auto& child) { return child->kind() == NodeKind::Text; });
 }
 
-void paintNode(cairo_t* cr, const DisplayObject& node, text::BlockRasterCache& rasters)
+// Today's stand-in for an object that has no drawing yet.
+void paintPlaceholder(cairo_t* cr, const DisplayObject& node)
 {
-    if (!node.isVisible() || !node.isAlive())
-        return;
-    cairo_save(cr);
-    cairo_translate(cr, node.position().x, node.position().y);
     const Rect box = node.bounds();
     switch (node.kind()) {
     case NodeKind::Button: {
@@ -113,21 +113,27 @@ void paintNode(cairo_t* cr, const DisplayObject& node, text::BlockRasterCache& r
             outlineBox(cr, box, node.pathName() + " @" + std::to_string(clip.currentFrame()), 0.8);
         break;
     }
-    case NodeKind::Text: {
-        const auto& block = static_cast<const TextNode&>(node);
-        // Before its faces are registered a block shows nothing.
-        if (block.hasFaces())
-            rasters.drawBlock(cr, block.content(), 0, 0, deviceScaleOf(cr));
-        break;
-    }
     case NodeKind::Plain:
         if (!box.isEmpty() && !node.pathName().empty())
             outlineBox(cr, box, node.pathName(), 0.6);
         break;
+    case NodeKind::Text: break;
     }
-    for (const auto& child : node.children())
-        paintNode(cr, *child, rasters);
-    cairo_restore(cr);
+}
+
+const DisplayObject* maskOf(const DisplayObject& node)
+{
+    for (const auto& child : node.children()) {
+        if (child->kind() == NodeKind::Clip && child->instanceName() == art::maskName && child->isVisible() &&
+            child->isAlive())
+            return child.get();
+    }
+    return nullptr;
+}
+
+int frameOf(const DisplayObject& node)
+{
+    return node.kind() == NodeKind::Clip ? static_cast<const Clip&>(node).currentFrame() : 1;
 }
 
 void paintPageHeading(cairo_t* cr, const PageSequence& pages)
@@ -140,19 +146,28 @@ void paintPageHeading(cairo_t* cr, const PageSequence& pages)
 
 }  // namespace
 
-void fitStageToSurface(cairo_t* cr, int pixelWidth, int pixelHeight)
+void fitStageToSurface(cairo_t* cr, int pixelWidth, int pixelHeight, unsigned letterboxRgb)
 {
-    setRgb(cr, backgroundRgb);
+    setRgb(cr, letterboxRgb);
     cairo_paint(cr);
     const double scale = std::min(pixelWidth / stageWidth, pixelHeight / stageHeight);
     cairo_translate(cr, (pixelWidth - stageWidth * scale) / 2, (pixelHeight - stageHeight * scale) / 2);
     cairo_scale(cr, scale, scale);
 }
 
-Renderer::Renderer()
-    : engine_(text::createPangoEngine(text::Faces::embedded())), rasters_(*engine_, rasterCountLimit)
+Renderer::Renderer(const art::ArtFiles& art)
+    : engine_(text::createPangoEngine(text::Faces::embedded())),
+      rasters_(*engine_, rasterCountLimit),
+      art_(art),
+      artRasters_(artBudgetBytes),
+      painter_(artRasters_)
 {
     rasters_.setByteBudget(rasterBudgetBytes);
+}
+
+unsigned Renderer::letterboxRgb(const Stage& stage)
+{
+    return art_.letterbox(stage.pages().currentPage()).value_or(backgroundRgb);
 }
 
 void Renderer::paint(cairo_t* cr, const Stage& stage)
@@ -160,11 +175,86 @@ void Renderer::paint(cairo_t* cr, const Stage& stage)
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, stageWidth, stageHeight);
     cairo_clip(cr);
-    setRgb(cr, 0x1e2a3a);
-    cairo_paint(cr);
-    paintPageHeading(cr, stage.pages());
-    for (const auto& child : stage.pages().children())
-        paintNode(cr, *child, rasters_);
+    if (const art::Drawing* ground = art_.ground(stage.pages().currentPage())) {
+        painter_.paint(cr, *ground, 1);
+    } else {
+        setRgb(cr, 0x1e2a3a);
+        cairo_paint(cr);
+        paintPageHeading(cr, stage.pages());
+    }
+    paintChildren(cr, stage.pages(), nullptr);
+    cairo_restore(cr);
+}
+
+const art::Drawing* Renderer::drawingOf(const DisplayObject& node)
+{
+    return art_.drawing(art::drawingKey(node), art::drawingKindOf(node));
+}
+
+void Renderer::paintChildren(cairo_t* cr, const DisplayObject& node, const DisplayObject* except)
+{
+    for (const auto& child : node.children()) {
+        if (child.get() != except)
+            paintNode(cr, *child);
+    }
+}
+
+void Renderer::paintOwnDrawing(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing)
+{
+    if (node.kind() == NodeKind::Text) {
+        const auto& block = static_cast<const TextNode&>(node);
+        // Before its faces are registered a block shows nothing.
+        if (block.hasFaces())
+            rasters_.drawBlock(cr, block.content(), 0, 0, deviceScaleOf(cr));
+        return;
+    }
+    if (!drawing) {
+        paintPlaceholder(cr, node);
+        return;
+    }
+    const ButtonState state =
+        node.kind() == NodeKind::Button ? static_cast<const Button&>(node).state() : ButtonState::Up;
+    painter_.paint(cr, *drawing, frameOf(node), state);
+}
+
+void Renderer::paintNode(cairo_t* cr, const DisplayObject& node)
+{
+    if (!node.isVisible() || !node.isAlive())
+        return;
+    cairo_save(cr);
+    cairo_translate(cr, node.position().x, node.position().y);
+    const art::Drawing* drawing = drawingOf(node);
+    const DisplayObject* mask = maskOf(node);
+    const art::Drawing* maskDrawing = mask ? drawingOf(*mask) : nullptr;
+    if (maskDrawing) {
+        paintMasked(cr, node, drawing, *mask, *maskDrawing);
+    } else {
+        paintOwnDrawing(cr, node, drawing);
+        paintChildren(cr, node, nullptr);
+    }
+    cairo_restore(cr);
+}
+
+void Renderer::paintMasked(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing,
+                           const DisplayObject& mask, const art::Drawing& maskDrawing)
+{
+    // Nothing shows outside the mask's drawing, so the groups need be no larger.
+    const Rect area = maskDrawing.viewBox();
+    cairo_save(cr);
+    cairo_rectangle(cr, mask.position().x + area.x, mask.position().y + area.y, area.width, area.height);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    paintOwnDrawing(cr, node, drawing);
+    paintChildren(cr, node, &mask);
+    cairo_pattern_t* content = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    cairo_translate(cr, mask.position().x, mask.position().y);
+    painter_.paint(cr, maskDrawing, frameOf(mask));
+    cairo_pattern_t* alpha = cairo_pop_group(cr);
+    cairo_set_source(cr, content);
+    cairo_mask(cr, alpha);
+    cairo_pattern_destroy(alpha);
+    cairo_pattern_destroy(content);
     cairo_restore(cr);
 }
 

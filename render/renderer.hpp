@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Paints the stage onto a cairo context: the window and amud-sim's shots share
 // this code, so a screenshot of either shows the same pixels. The context's
-// matrix maps stage units to device pixels; everything is drawn as vectors at
-// that scale, never scaled up from a 480 × 800 bitmap.
+// matrix maps stage units to device pixels; artwork is rasterised at that scale
+// once and then composited, never scaled up from a 480 × 800 bitmap.
 #pragma once
 
+#include "render/art_library.hpp"
+#include "render/art_painter.hpp"
+#include "render/art_raster_cache.hpp"
 #include "text/block_raster.hpp"
 #include "text/text_engine.hpp"
 
@@ -14,32 +17,51 @@ typedef struct _cairo cairo_t;
 
 namespace amud {
 
+class DisplayObject;
 class Stage;
 
-// The colour around the stage where the window's shape differs from it.
+// The colour around the stage on a page that has no ground.
 inline constexpr unsigned backgroundRgb = 0x14181f;
 
-// Paints stages. It owns the text engine and the cache of rasterised blocks,
-// so a block is laid out and rasterised once and then only copied; the window
-// and the simulator each keep one renderer for their whole run.
+// Paints stages. It owns the text engine, the cache of rasterised blocks, the
+// artwork and the cache of its rasters, so a block or a drawing is rasterised
+// once and then only copied; the window and the simulator each keep one
+// renderer for their whole run.
 class Renderer {
 public:
-    Renderer();
+    explicit Renderer(const art::ArtFiles& art = art::ArtFiles::embedded());
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Paints the whole 480 × 800 stage in stage units.
+    // Paints the whole 480 × 800 stage in stage units: the page's ground (or a
+    // plain background), then every shown object with its drawing beneath its
+    // children, or a labelled placeholder where it has no drawing yet.
     void paint(cairo_t* cr, const Stage& stage);
 
+    // The colour around the stage on the page shown now.
+    unsigned letterboxRgb(const Stage& stage);
+
     const text::BlockRasterCache& rasters() const { return rasters_; }
+    const art::ArtRasterCache& artRasters() const { return artRasters_; }
+    art::ArtLibrary& art() { return art_; }
 
 private:
+    void paintNode(cairo_t* cr, const DisplayObject& node);
+    void paintOwnDrawing(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing);
+    void paintMasked(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing, const DisplayObject& mask,
+                     const art::Drawing& maskDrawing);
+    void paintChildren(cairo_t* cr, const DisplayObject& node, const DisplayObject* except);
+    const art::Drawing* drawingOf(const DisplayObject& node);
+
     std::unique_ptr<text::TextEngine> engine_;
     text::BlockRasterCache rasters_;
+    art::ArtLibrary art_;
+    art::ArtRasterCache artRasters_;
+    art::ArtPainter painter_;
 };
 
 // Sets up cr to map the stage, centred and uniformly scaled, onto a surface of
-// the given pixel size, and fills the margins with the background colour.
-void fitStageToSurface(cairo_t* cr, int pixelWidth, int pixelHeight);
+// the given pixel size, and fills the margins with the letterbox colour.
+void fitStageToSurface(cairo_t* cr, int pixelWidth, int pixelHeight, unsigned letterboxRgb = backgroundRgb);
 
 }  // namespace amud

@@ -18,7 +18,7 @@ std::string writeShot(Renderer& renderer, const Stage& stage, const std::string&
     const int height = static_cast<int>(std::lround(stageHeight * scale));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
-    fitStageToSurface(cr, width, height);
+    fitStageToSurface(cr, width, height, renderer.letterboxRgb(stage));
     renderer.paint(cr, stage);
     cairo_destroy(cr);
     cairo_surface_flush(surface);

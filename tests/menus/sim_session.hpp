@@ -48,6 +48,7 @@ public:
     }
 
     PageSequence& pages() { return sim_.stage().pages(); }
+    Stage& stage() { return sim_.stage(); }
     bool hasQuit() const { return sim_.hasQuit(); }
 
 private:

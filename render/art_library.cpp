@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// Only the grounds' root attributes are read up front (which pages, which
+// letterbox colour); every drawing waits until it is first drawn, so start-up
+// parses nothing but the first page's artwork.
+#include "render/art_library.hpp"
+
+#include "render/art_check.hpp"
+#include "render/svg_outline.hpp"
+
+#include <algorithm>
+
+namespace amud::art {
+
+ArtLibrary::ArtLibrary(const ArtFiles& files) : files_(files)
+{
+    for (const ArtFile& file : files_.files()) {
+        if (!file.name.starts_with("ground-") || !file.name.ends_with(".svg"))
+            continue;
+        std::string error;
+        const SvgOutline outline = SvgOutline::read(file.bytes, file.name, error);
+        const std::string* pages = outline.attribute("data-pages");
+        if (!error.empty() || !pages)
+            continue;
+        auto list = parsePageList(*pages, error);
+        if (!list)
+            continue;
+        const std::string* letterbox = outline.attribute("data-letterbox");
+        const auto colour = letterbox ? parseColour(*letterbox) : std::nullopt;
+        grounds_.push_back({file.name, std::move(*list), colour.value_or(0)});
+    }
+}
+
+const ArtLibrary::Ground* ArtLibrary::groundOf(int page) const
+{
+    for (const Ground& g : grounds_) {
+        if (std::find(g.pages.begin(), g.pages.end(), page) != g.pages.end())
+            return &g;
+    }
+    return nullptr;
+}
+
+const Drawing* ArtLibrary::parsed(const std::string& fileName, bool isButton)
+{
+    const auto key = std::pair {fileName, isButton};
+    if (const auto it = parsed_.find(key); it != parsed_.end())
+        return it->second.get();
+    const ArtFile* file = files_.find(fileName);
+    std::string error;
+    auto drawing = file ? Drawing::create(*file, files_, isButton, error) : nullptr;
+    return parsed_.emplace(key, std::move(drawing)).first->second.get();
+}
+
+const Drawing* ArtLibrary::drawing(std::string_view key, DrawingKind kind)
+{
+    if (key.empty())
+        return nullptr;
+    auto it = resolved_.find(key);
+    if (it == resolved_.end())
+        it = resolved_.emplace(std::string(key), resolveDrawing(files_, key)).first;
+    const std::string& fileName = it->second;
+    if (fileName.empty())
+        return nullptr;
+    return parsed(fileName, kind == DrawingKind::Button);
+}
+
+const Drawing* ArtLibrary::ground(int page)
+{
+    const Ground* g = groundOf(page);
+    return g ? parsed(g->fileName, false) : nullptr;
+}
+
+std::optional<unsigned> ArtLibrary::letterbox(int page) const
+{
+    const Ground* g = groundOf(page);
+    if (!g)
+        return std::nullopt;
+    return g->letterbox;
+}
+
+}  // namespace amud::art

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// A layer's pose is applied about its anchor: a local point p is drawn at
+// anchor + scale·(p − anchor) + (x, y); its clip rectangle stays where the
+// drawing's own units put it, so a reveal stands still while content moves.
+#include "render/art_painter.hpp"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace amud::art {
+
+namespace {
+
+bool isPixelTarget(cairo_t* cr)
+{
+    return cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
+// The matrix is a plain scale and shift: a raster can be copied pixel for pixel.
+bool isAxisAligned(cairo_t* cr, double scale)
+{
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return m.xy == 0 && m.yx == 0 && std::abs(m.xx - scale) < 1e-9 && std::abs(m.yy - scale) < 1e-9;
+}
+
+}  // namespace
+
+double deviceScaleOf(cairo_t* cr)
+{
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    if (matrix.xy == 0 && matrix.yx == 0)
+        return std::abs(matrix.xx);
+    return std::hypot(matrix.xx, matrix.yx);
+}
+
+void ArtPainter::paint(cairo_t* cr, const Drawing& drawing, int frame, ButtonState state)
+{
+    for (const DrawingPiece& piece : drawing.pieces()) {
+        if (piece.role == DrawingPiece::Role::State && piece.state != state)
+            continue;
+        const LayerPose pose = piece.motion ? piece.motion->poseAt(frame) : LayerPose {};
+        paintPiece(cr, drawing, piece, pose, piece.motion ? piece.motion->anchor : Point {});
+    }
+}
+
+void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPiece& piece, const LayerPose& pose,
+                            Point anchor)
+{
+    if (piece.ink.isEmpty() || pose.opacity <= 0 || pose.scale <= 0)
+        return;
+    if (pose.clip && pose.clip->isEmpty())
+        return;
+    cairo_save(cr);
+    if (pose.clip) {
+        cairo_rectangle(cr, pose.clip->x, pose.clip->y, pose.clip->width, pose.clip->height);
+        cairo_clip(cr);
+    }
+    cairo_translate(cr, pose.x, pose.y);
+    if (pose.scale != 1) {
+        cairo_translate(cr, anchor.x, anchor.y);
+        cairo_scale(cr, pose.scale, pose.scale);
+        cairo_translate(cr, -anchor.x, -anchor.y);
+    }
+    if (!isPixelTarget(cr)) {
+        if (pose.opacity < 1)
+            cairo_push_group(cr);
+        renderPiece(cr, drawing, piece);
+        if (pose.opacity < 1) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, pose.opacity);
+        }
+        cairo_restore(cr);
+        return;
+    }
+    const double scale = deviceScaleOf(cr);
+    // A scaled layer is rasterised at its base scale and resampled, so a zoom
+    // costs no new raster per frame.
+    const double rasterScale = pose.scale == 1 ? scale : scale / pose.scale;
+    const ArtRaster& raster = rasters_.raster(drawing, piece, rasterScale);
+    if (!raster.surface) {
+        cairo_restore(cr);
+        return;
+    }
+    if (pose.scale == 1 && isAxisAligned(cr, scale)) {
+        double deviceX = raster.pixelX / scale, deviceY = raster.pixelY / scale;
+        cairo_user_to_device(cr, &deviceX, &deviceY);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, raster.surface, std::round(deviceX), std::round(deviceY));
+    } else {
+        cairo_scale(cr, 1 / rasterScale, 1 / rasterScale);
+        cairo_set_source_surface(cr, raster.surface, raster.pixelX, raster.pixelY);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    }
+    if (pose.opacity < 1)
+        cairo_paint_with_alpha(cr, pose.opacity);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace amud::art

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// A raster is drawn by librsvg into a surface whose pixel grid is the
+// device's: scaled by the device scale and shifted so that the ink's
+// top-left corner, rounded outwards to whole pixels, lands on pixel (0, 0).
+#include "render/art_raster_cache.hpp"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+
+namespace amud::art {
+
+std::size_t ArtRaster::bytes() const
+{
+    return surface ? static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * static_cast<std::size_t>(pixelHeight)
+                   : 0;
+}
+
+void renderPiece(cairo_t* cr, const Drawing& drawing, const DrawingPiece& piece)
+{
+    const Rect box = drawing.viewBox();
+    const RsvgRectangle viewport {box.x, box.y, box.width, box.height};
+    GError* error = nullptr;
+    if (piece.layerId.empty())
+        rsvg_handle_render_document(piece.handle, cr, &viewport, &error);
+    else
+        rsvg_handle_render_layer(piece.handle, cr, piece.layerId.c_str(), &viewport, &error);
+    // The art check has read every file; a piece librsvg cannot draw draws nothing.
+    if (error)
+        g_error_free(error);
+}
+
+ArtRasterCache::ArtRasterCache(std::size_t byteBudget) : byteBudget_(byteBudget) {}
+
+ArtRasterCache::~ArtRasterCache()
+{
+    clear();
+}
+
+void ArtRasterCache::clear()
+{
+    for (Entry& e : entries_) {
+        if (e.raster.surface)
+            cairo_surface_destroy(e.raster.surface);
+    }
+    entries_.clear();
+    index_.clear();
+    bytes_ = 0;
+}
+
+void ArtRasterCache::evictOldest()
+{
+    Entry& oldest = entries_.back();
+    bytes_ -= oldest.raster.bytes();
+    if (oldest.raster.surface)
+        cairo_surface_destroy(oldest.raster.surface);
+    index_.erase(oldest.key);
+    entries_.pop_back();
+}
+
+const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale)
+{
+    const Key key {&piece, std::llround(deviceScale * 4096)};
+    if (const auto it = index_.find(key); it != index_.end()) {
+        ++hits_;
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return it->second->raster;
+    }
+    ++misses_;
+    ArtRaster made;
+    made.deviceScale = deviceScale;
+    if (!piece.ink.isEmpty()) {
+        const int x0 = static_cast<int>(std::floor(piece.ink.x * deviceScale));
+        const int y0 = static_cast<int>(std::floor(piece.ink.y * deviceScale));
+        const int x1 = static_cast<int>(std::ceil((piece.ink.x + piece.ink.width) * deviceScale));
+        const int y1 = static_cast<int>(std::ceil((piece.ink.y + piece.ink.height) * deviceScale));
+        made.pixelX = x0;
+        made.pixelY = y0;
+        made.pixelWidth = x1 - x0;
+        made.pixelHeight = y1 - y0;
+        made.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, made.pixelWidth, made.pixelHeight);
+        cairo_t* cr = cairo_create(made.surface);
+        cairo_translate(cr, -x0, -y0);
+        cairo_scale(cr, deviceScale, deviceScale);
+        renderPiece(cr, drawing, piece);
+        cairo_destroy(cr);
+        cairo_surface_flush(made.surface);
+    }
+    bytes_ += made.bytes();
+    entries_.push_front({key, made});
+    index_[key] = entries_.begin();
+    while (entries_.size() > 1 && bytes_ > byteBudget_)
+        evictOldest();
+    return entries_.front().raster;
+}
+
+}  // namespace amud::art

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// Rasters of drawing pieces, made once per device scale and then only
+// composited. A raster covers exactly the piece's ink, in device pixels, and
+// remembers where its top-left pixel stands from the drawing's origin. The
+// cache keeps the most recently used rasters within a byte budget (the raster
+// just made is always kept), like the text blocks' cache.
+#pragma once
+
+#include "render/drawing.hpp"
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <utility>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace amud::art {
+
+struct ArtRaster {
+    cairo_surface_t* surface = nullptr;  // ARGB32, premultiplied; none when the piece has no ink
+    int pixelX = 0, pixelY = 0;          // top-left, device pixels from the drawing's origin
+    int pixelWidth = 0, pixelHeight = 0;
+    double deviceScale = 1;
+
+    std::size_t bytes() const;
+};
+
+class ArtRasterCache {
+public:
+    explicit ArtRasterCache(std::size_t byteBudget);
+    ~ArtRasterCache();
+    ArtRasterCache(const ArtRasterCache&) = delete;
+    ArtRasterCache& operator=(const ArtRasterCache&) = delete;
+
+    // The raster of the piece at the scale, made on first use.
+    const ArtRaster& raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
+
+    std::size_t rasterCount() const { return entries_.size(); }
+    std::size_t memoryBytes() const { return bytes_; }
+    std::size_t hits() const { return hits_; }
+    std::size_t misses() const { return misses_; }
+    void clear();
+
+private:
+    using Key = std::pair<const DrawingPiece*, long long>;
+    struct Entry {
+        Key key;
+        ArtRaster raster;
+    };
+
+    void evictOldest();
+
+    std::size_t byteBudget_;
+    std::size_t bytes_ = 0;
+    std::size_t hits_ = 0;
+    std::size_t misses_ = 0;
+    std::list<Entry> entries_;  // most recently used first
+    std::map<Key, std::list<Entry>::iterator> index_;
+};
+
+// Draws a piece straight from its vectors into cr's user space (the drawing's
+// local units), for targets that are not pixels (a PDF) and for rasterising.
+void renderPiece(cairo_t* cr, const Drawing& drawing, const DrawingPiece& piece);
+
+}  // namespace amud::art

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+// Cutting a drawing into pieces. A still run that shares its file with moving
+// layers gets a handle of its own, parsed from a copy of the document with
+// every other top-level graphic removed (definitions and styles are kept), so
+// librsvg draws just that run in one go.
+#include "render/drawing.hpp"
+
+#include <librsvg/rsvg.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+namespace amud::art {
+
+namespace {
+
+std::string stemOf(std::string_view name)
+{
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
+// Top-level elements that draw nothing by themselves.
+bool isDefinition(const xmlNode* node)
+{
+    static const std::set<std::string> names = {"defs", "style", "title", "desc", "metadata", "linearGradient",
+                                                "radialGradient", "pattern", "clipPath", "mask", "marker",
+                                                "symbol", "filter"};
+    return names.contains(reinterpret_cast<const char*>(node->name));
+}
+
+std::string idOf(xmlNode* node)
+{
+    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>("id"));
+    if (!value)
+        return {};
+    std::string id(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return id;
+}
+
+std::vector<xmlNode*> topLevelGraphics(xmlDoc* doc)
+{
+    std::vector<xmlNode*> out;
+    xmlNode* root = xmlDocGetRootElement(doc);
+    for (xmlNode* child = root ? root->children : nullptr; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && !isDefinition(child))
+            out.push_back(child);
+    }
+    return out;
+}
+
+RsvgHandle* handleFrom(std::string_view bytes, std::string& error)
+{
+    GError* gerror = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &gerror);
+    if (!handle)
+        error = gerror && gerror->message ? gerror->message : "librsvg cannot read it";
+    if (gerror)
+        g_error_free(gerror);
+    return handle;
+}
+
+// A copy of the document keeping, of the top-level graphics, only those whose
+// index is in [first, last).
+std::string documentKeeping(xmlDoc* doc, std::size_t first, std::size_t last)
+{
+    xmlDoc* copy = xmlCopyDoc(doc, 1);
+    const auto graphics = topLevelGraphics(copy);
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        if (i < first || i >= last) {
+            xmlUnlinkNode(graphics[i]);
+            xmlFreeNode(graphics[i]);
+        }
+    }
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpMemory(copy, &text, &size);
+    std::string out(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
+    xmlFree(text);
+    xmlFreeDoc(copy);
+    return out;
+}
+
+Rect inkOf(RsvgHandle* handle, const std::string& layerId, const Rect& viewBox)
+{
+    const RsvgRectangle viewport {viewBox.x, viewBox.y, viewBox.width, viewBox.height};
+    RsvgRectangle ink {}, logical {};
+    GError* error = nullptr;
+    const gboolean ok = rsvg_handle_get_geometry_for_layer(handle, layerId.empty() ? nullptr : layerId.c_str(),
+                                                           &viewport, &ink, &logical, &error);
+    if (error)
+        g_error_free(error);
+    if (!ok)
+        return {};
+    // Only what the viewBox shows is ever drawn.
+    const double x0 = std::max(ink.x, viewBox.x), y0 = std::max(ink.y, viewBox.y);
+    const double x1 = std::min(ink.x + ink.width, viewBox.x + viewBox.width);
+    const double y1 = std::min(ink.y + ink.height, viewBox.y + viewBox.height);
+    if (x1 <= x0 || y1 <= y0)
+        return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void silence(void*, const char*, ...) {}
+
+}  // namespace
+
+SvgHandle::~SvgHandle()
+{
+    if (handle_)
+        g_object_unref(handle_);
+}
+
+SvgHandle& SvgHandle::operator=(SvgHandle&& other) noexcept
+{
+    if (this != &other) {
+        if (handle_)
+            g_object_unref(handle_);
+        handle_ = other.handle_;
+        other.handle_ = nullptr;
+    }
+    return *this;
+}
+
+Drawing::~Drawing() = default;
+
+std::optional<Rect> parseViewBox(std::string_view text)
+{
+    std::string copy(text);
+    for (char& c : copy) {
+        if (c == ',')
+            c = ' ';
+    }
+    std::istringstream in(copy);
+    Rect r;
+    if (!(in >> r.x >> r.y >> r.width >> r.height) || r.width <= 0 || r.height <= 0)
+        return std::nullopt;
+    return r;
+}
+
+std::unique_ptr<Drawing> Drawing::create(const ArtFile& file, const ArtFiles& files, bool isButton, std::string& error)
+{
+    std::unique_ptr<Drawing> drawing(new Drawing);
+    drawing->fileName_ = file.name;
+    SvgHandle main(handleFrom(file.bytes, error));
+    if (!main) {
+        error = file.name + ": " + error;
+        return nullptr;
+    }
+    xmlSetGenericErrorFunc(nullptr, silence);
+    xmlDoc* doc = xmlReadMemory(file.bytes.data(), static_cast<int>(file.bytes.size()), file.name.c_str(), nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) {
+        error = file.name + ": not well-formed XML";
+        return nullptr;
+    }
+    xmlNode* root = xmlDocGetRootElement(doc);
+    std::optional<Rect> viewBox;
+    if (xmlChar* value = xmlGetProp(root, reinterpret_cast<const xmlChar*>("viewBox"))) {
+        viewBox = parseViewBox(reinterpret_cast<const char*>(value));
+        xmlFree(value);
+    }
+    if (!viewBox) {
+        double width = 0, height = 0;
+        rsvg_handle_get_intrinsic_size_in_pixels(main.get(), &width, &height);
+        viewBox = Rect {0, 0, width, height};
+    }
+    drawing->viewBox_ = *viewBox;
+    RsvgHandle* mainHandle = main.get();
+    drawing->handles_.push_back(std::move(main));
+
+    const auto graphics = topLevelGraphics(doc);
+    std::vector<std::string> ids;
+    for (xmlNode* node : graphics)
+        ids.push_back(xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>("g")) == 0 ? idOf(node) : std::string());
+
+    const auto addPiece = [&](DrawingPiece piece) {
+        piece.ink = inkOf(piece.handle, piece.layerId, drawing->viewBox_);
+        drawing->pieces_.push_back(std::move(piece));
+    };
+
+    if (isButton) {
+        drawing->hasStates_ = true;
+        for (const auto& [id, state] : {std::pair {"up", ButtonState::Up}, std::pair {"over", ButtonState::Over},
+                                        std::pair {"down", ButtonState::Down}}) {
+            if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                continue;
+            DrawingPiece piece;
+            piece.role = DrawingPiece::Role::State;
+            piece.layerId = std::string("#") + id;
+            piece.handle = mainHandle;
+            piece.state = state;
+            addPiece(std::move(piece));
+        }
+        xmlFreeDoc(doc);
+        return drawing;
+    }
+
+    if (const ArtFile* motionFile = files.find(stemOf(file.name) + ".motion")) {
+        auto parsed = Motion::parse(motionFile->bytes, motionFile->name);
+        // A motion with faults fails the art check; the app draws the still picture.
+        if (parsed.errors.empty())
+            drawing->motion_ = std::move(parsed.motion);
+    }
+    std::vector<bool> moving(graphics.size(), false);
+    bool anyMoving = false;
+    if (drawing->motion_) {
+        for (std::size_t i = 0; i < graphics.size(); ++i) {
+            moving[i] = !ids[i].empty() && drawing->motion_->layer(ids[i]);
+            anyMoving = anyMoving || moving[i];
+        }
+    }
+    if (!anyMoving) {
+        DrawingPiece piece;
+        piece.handle = mainHandle;
+        addPiece(std::move(piece));
+        xmlFreeDoc(doc);
+        return drawing;
+    }
+    for (std::size_t i = 0; i < graphics.size();) {
+        if (moving[i]) {
+            DrawingPiece piece;
+            piece.role = DrawingPiece::Role::Layer;
+            piece.layerId = "#" + ids[i];
+            piece.handle = mainHandle;
+            piece.motion = drawing->motion_->layer(ids[i]);
+            addPiece(std::move(piece));
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < graphics.size() && !moving[end])
+            ++end;
+        std::string runError;
+        SvgHandle run(handleFrom(documentKeeping(doc, i, end), runError));
+        if (run) {
+            DrawingPiece piece;
+            piece.handle = run.get();
+            drawing->handles_.push_back(std::move(run));
+            addPiece(std::move(piece));
+        }
+        i = end;
+    }
+    xmlFreeDoc(doc);
+    return drawing;
+}
+
+}  // namespace amud::art
