@@ -29,6 +29,7 @@ inline constexpr unsigned backgroundRgb = 0x14181f;
 // renderer for their whole run.
 class Renderer {
 public:
+    // The art files must outlive the renderer.
     explicit Renderer(const art::ArtFiles& art = art::ArtFiles::embedded());
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

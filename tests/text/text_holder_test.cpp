@@ -198,13 +198,15 @@ TEST(TextHolder, ANumeralBlockWaitsForBothFacesAndRegisteringAgainChangesNothing
     EXPECT_EQ(t.library.faceRegistrationCount(), 2) << "Font_4 once, Font_5 once";
 }
 
-// Counts pixels in a stage rectangle that differ from the stage's ground colour.
+// Counts pixels in a stage rectangle that differ from the plain background
+// that a page without artwork shows.
 int inkedPixels(const Stage& stage, Rect area)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480, 800);
     cairo_t* cr = cairo_create(surface);
     fitStageToSurface(cr, 480, 800);
-    Renderer renderer;
+    const art::ArtFiles noArtwork;
+    Renderer renderer(noArtwork);
     renderer.paint(cr, stage);
     cairo_destroy(cr);
     cairo_surface_flush(surface);

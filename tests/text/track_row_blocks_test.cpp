@@ -173,7 +173,9 @@ TEST(TrackRowBlocks, PageFiveMatchesItsReviewedPicture)
     Sim s;
     s.pages().showLabel("sa1");
     const std::string shot = (std::filesystem::temp_directory_path() / "amud_page5_rows.png").string();
-    Renderer renderer;
+    // The picture is of the text: no artwork beneath it.
+    const art::ArtFiles noArtwork;
+    Renderer renderer(noArtwork);
     ASSERT_EQ(writeShot(renderer, s.sim.stage(), shot, 1), "");
     const std::string reference = std::string(AMUD_TEXT_REFERENCE_DIR) + "/page5_rows.png";
     int w = 0, h = 0, rw = 0, rh = 0;
