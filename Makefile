@@ -45,5 +45,10 @@ uninstall:
 deb: build
 	cd $(BUILD) && cpack -G DEB
 
+# The proof sheet for content owners: every page and state, $(BUILD)/proof.pdf.
+proof: build
+	$(BUILD)/tools/amud-proof $(BUILD)/proof.pdf
+	@echo "proof: $(BUILD)/proof.pdf"
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -91,8 +91,31 @@ BlockRaster BlockRasterCache::rasterise(const TextBlock& block, double deviceSca
     return raster;
 }
 
+namespace {
+
+// Surfaces that keep what is drawn as text and paths (a printed proof sheet): a
+// raster there would turn the lettering into a picture.
+bool keepsVectors(cairo_t* cr)
+{
+    switch (cairo_surface_get_type(cairo_get_target(cr))) {
+    case CAIRO_SURFACE_TYPE_PDF:
+    case CAIRO_SURFACE_TYPE_PS:
+    case CAIRO_SURFACE_TYPE_SVG: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale)
 {
+    if (keepsVectors(cr)) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        engine_.layout(block)->draw(cr);
+        cairo_restore(cr);
+        return;
+    }
     const BlockRaster& made = raster(block, deviceScale);
     if (!made.surface)
         return;

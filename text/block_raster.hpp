@@ -41,7 +41,8 @@ public:
 
     // Draws block with its box's top-left corner at (x, y) in cr's user space. cr's
     // matrix is expected to map a stage unit to deviceScale pixels; then the raster
-    // lands pixel for pixel. Any other matrix still draws correctly, resampled.
+    // lands pixel for pixel. Any other matrix still draws correctly, resampled. On a
+    // PDF, PostScript or SVG surface the block is drawn as text, never rasterised.
     void drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale);
 
     // The raster of block at deviceScale, made on first use.
