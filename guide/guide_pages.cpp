@@ -31,12 +31,16 @@ void placeGuidePages(PageSequence& pages)
     for (const GuideTopic& topic : guideTopics()) {
         const TopicPages span = topicPages(topic);
         const Point titleAt {stageWidth - margin - topic.titleWidth, titleTop};
-        pages.placeOnPages(span.first, span.last, titleAt, [&topic] { return std::make_shared<TopicTitle>(topic); });
+        pages.placeOnPages(span.first, span.last, titleAt, [&topic, &pages] {
+            return std::make_shared<TopicTitle>(topic, pages.textLibrary());
+        });
 
         int page = span.first;
         for (const TipCard& card : topic.cards) {
             const Point cardAt {(stageWidth - card.width) / 2, cardTop};
-            pages.placeOnPages(page, page, cardAt, [&card] { return std::make_shared<TipCardClip>(card); });
+            pages.placeOnPages(page, page, cardAt, [&card, &pages] {
+                return std::make_shared<TipCardClip>(card, pages.textLibrary());
+            });
             ++page;
         }
         // The picture is artwork alone: an anonymous clip, so it is never listed.
