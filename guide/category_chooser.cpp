@@ -42,8 +42,8 @@ CategoryChooser::CategoryChooser(text::TextLibrary& library) : Clip("", "Symbol2
 
         addLabel(std::string(category.chooserLabel), category.chooserFrame);
         const SelectorTable* table = category.selector;
-        addPlacement({category.chooserFrame, category.chooserFrame, {0, 0}, [table] {
-                          return std::make_shared<DetailSelector>(*table);
+        addPlacement({category.chooserFrame, category.chooserFrame, {0, 0}, [table, &library] {
+                          return std::make_shared<DetailSelector>(*table, library);
                       }});
         setFrameAction(category.chooserFrame, [this] { hold(); });
     }

@@ -5,6 +5,7 @@
 #include "guide/detail_selector.hpp"
 
 #include "app/button.hpp"
+#include "app/text_holder.hpp"
 #include "guide/map_layout.hpp"
 
 #include <cmath>
@@ -56,24 +57,32 @@ Point pointButtonAt(std::size_t index, std::size_t count)
 constexpr double panelInset = 8;
 constexpr Rect panelBox {0, 0, layout::panelArea.width - 2 * panelInset, layout::panelArea.height - 2 * panelInset};
 
-DisplayPtr makePanel(std::string name, const MapPoint* point)
+// A point's caption: a one-frame clip of the caption class holding the block
+// of that name, in words of the main face and digits of the numeral face.
+class PointCaption final : public TextClip {
+public:
+    PointCaption(const MapPoint& point, text::TextLibrary& library)
+        : TextClip("", std::string(point.captionClass), 1, Rect {0, 0, point.width, point.height}, library,
+                   FaceUse::MainAndNumeral)
+    {
+        text().setUp({{point.captionClass, WholeLife {}, {0, 0}}});
+    }
+};
+
+DisplayPtr makePanel(std::string name, const MapPoint* point, text::TextLibrary& library)
 {
     const Rect box = panelBox;
     auto panel = std::make_shared<Clip>(name, "", 1, box);
     if (point) {
-        const std::string captionClass(point->captionClass);
         const Point at {(box.width - point->width) / 2, (box.height - point->height) / 2};
-        const Rect captionBox {0, 0, point->width, point->height};
-        panel->addPlacement({1, 1, at, [captionClass, captionBox] {
-                                 return std::make_shared<Clip>("", captionClass, 1, captionBox);
-                             }});
+        panel->addPlacement({1, 1, at, [point, &library] { return std::make_shared<PointCaption>(*point, library); }});
     }
     return panel;
 }
 
 }  // namespace
 
-DetailSelector::DetailSelector(const SelectorTable& table)
+DetailSelector::DetailSelector(const SelectorTable& table, text::TextLibrary& library)
     : Clip("", std::string(table.className), 1, layout::selectorArea), table_(table)
 {
     const Point frameAt {layout::panelArea.x, layout::panelArea.y};
@@ -85,7 +94,7 @@ DetailSelector::DetailSelector(const SelectorTable& table)
     for (std::string_view panel : table.panels) {
         const MapPoint* point = table.pointOf(panel);
         const std::string name(panel);
-        addPlacement({1, 1, panelAt, [name, point] { return makePanel(name, point); }});
+        addPlacement({1, 1, panelAt, [name, point, &library] { return makePanel(name, point, library); }});
     }
     const Rect hitArea {0, 0, layout::pointButtonSize, layout::pointButtonSize};
     for (std::size_t i = 0; i < table.buttons.size(); ++i) {

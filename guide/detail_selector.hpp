@@ -12,12 +12,13 @@
 // | taken down (category left) | gone; a later return makes it afresh           |
 //
 // Each panel is a one-frame clip named for the table (`sn`, `ad7`, …); a
-// panel that presents a listed map point holds a placeholder clip of the
-// point's caption class with its box, where the text layer puts the caption.
+// panel that presents a listed map point holds a clip of the point's caption
+// class, which carries the caption block of the same name.
 #pragma once
 
 #include "app/clip.hpp"
 #include "guide/map_tables.hpp"
+#include "text/text_library.hpp"
 
 #include <string_view>
 
@@ -25,7 +26,7 @@ namespace amud {
 
 class DetailSelector final : public Clip {
 public:
-    explicit DetailSelector(const SelectorTable& table);
+    DetailSelector(const SelectorTable& table, text::TextLibrary& library);
 
     const SelectorTable& table() const { return table_; }
 
