@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The point buttons stand along the road the map drawing shows, spread evenly
-// in their own order from the road's start; the panels all share the panel
-// area at the bottom, where only one shows at a time.
+// The point buttons stand on the road the map drawing shows, each listed
+// point's pin above its own pillar; the panels all share the panel area at
+// the bottom, where only one shows at a time. The art script that draws the
+// pins and callouts (content/art/make_guide_art.py) places them by the same
+// rules, so a change here is a change there.
 #include "guide/detail_selector.hpp"
 
 #include "app/button.hpp"
 #include "app/text_holder.hpp"
 #include "guide/map_layout.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -44,13 +47,38 @@ Point alongRoad(double share)
     return layout::roadPath[0];
 }
 
-// The top-left corner of button index of count along the road.
-Point pointButtonAt(std::size_t index, std::size_t count)
+bool meets(const Rect& a, const Rect& b, double gap)
 {
-    const double share = count > 1 ? static_cast<double>(index) / static_cast<double>(count - 1) : 0.5;
-    const Point centre = alongRoad(share);
-    const double half = layout::pointButtonSize / 2;
-    return {std::round(centre.x - half), std::round(centre.y - half)};
+    return a.x < b.x + b.width + gap && b.x < a.x + a.width + gap && a.y < b.y + b.height + gap
+        && b.y < a.y + a.height + gap;
+}
+
+bool inside(const Rect& inner, const Rect& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width
+        && inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The first free place for a pin above its spot: straight above in the
+// lower row, then the upper row, then shifted sideways by growing steps.
+Point pinCorner(Point spot, const std::vector<Rect>& taken)
+{
+    const double size = layout::pointButtonSize;
+    for (int step = 0; step <= 8; ++step) {
+        const double shift = layout::pinShiftStep * ((step + 1) / 2) * (step % 2 ? -1 : 1);
+        for (int row = 0; row < 2; ++row) {
+            const Rect head {std::round(spot.x + shift - size / 2),
+                             std::round(spot.y - layout::pinLift - row * layout::pinRowStep - size), size, size};
+            if (!inside(head, layout::pinArea))
+                continue;
+            bool free = true;
+            for (const Rect& other : taken)
+                free = free && !meets(head, other, layout::pinGap);
+            if (free)
+                return {head.x, head.y};
+        }
+    }
+    return {std::round(spot.x - size / 2), std::round(spot.y - layout::pinLift - size)};
 }
 
 // Panels stand inset in interfk's frame.
@@ -82,6 +110,36 @@ DisplayPtr makePanel(std::string name, const MapPoint* point, text::TextLibrary&
 
 }  // namespace
 
+Point roadSpotOfPillar(int pillar)
+{
+    const double span = layout::lastPillar - layout::firstPillar;
+    return alongRoad((pillar - layout::firstPillar) / span);
+}
+
+// Pins are placed in pillar order, so a pin's place never depends on a pin
+// further along the road; the unlisted ones fill their row in button order.
+std::vector<Point> pointButtonCorners(const SelectorTable& table)
+{
+    std::vector<Point> corners(table.buttons.size());
+    std::vector<std::pair<int, std::size_t>> listed;
+    int unlisted = 0;
+    for (std::size_t i = 0; i < table.buttons.size(); ++i) {
+        if (const MapPoint* point = table.pointOf(table.buttons[i].panel)) {
+            listed.push_back({point->pillar, i});
+        } else {
+            corners[i] = {layout::unlistedPinsAt.x + unlisted * layout::unlistedPinPitch, layout::unlistedPinsAt.y};
+            ++unlisted;
+        }
+    }
+    std::sort(listed.begin(), listed.end());
+    std::vector<Rect> taken;
+    for (const auto& [pillar, index] : listed) {
+        corners[index] = pinCorner(roadSpotOfPillar(pillar), taken);
+        taken.push_back({corners[index].x, corners[index].y, layout::pointButtonSize, layout::pointButtonSize});
+    }
+    return corners;
+}
+
 DetailSelector::DetailSelector(const SelectorTable& table, text::TextLibrary& library)
     : Clip("", std::string(table.className), 1, layout::selectorArea), table_(table)
 {
@@ -97,9 +155,10 @@ DetailSelector::DetailSelector(const SelectorTable& table, text::TextLibrary& li
         addPlacement({1, 1, panelAt, [name, point, &library] { return makePanel(name, point, library); }});
     }
     const Rect hitArea {0, 0, layout::pointButtonSize, layout::pointButtonSize};
+    const std::vector<Point> corners = pointButtonCorners(table);
     for (std::size_t i = 0; i < table.buttons.size(); ++i) {
         const std::string name(table.buttons[i].button);
-        addPlacement({1, 1, pointButtonAt(i, table.buttons.size()), [name, hitArea] {
+        addPlacement({1, 1, corners[i], [name, hitArea] {
                           return std::make_shared<Button>(name, "", hitArea);
                       }});
     }

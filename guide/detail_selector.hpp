@@ -21,8 +21,16 @@
 #include "text/text_library.hpp"
 
 #include <string_view>
+#include <vector>
 
 namespace amud {
+
+// The spot on the map's road of a pillar, 1 to 1452, in stage units.
+Point roadSpotOfPillar(int pillar);
+
+// The top-left corners of a selector's point buttons, in its button order: a
+// listed point's pin stands at its pillar, the others in the row of unlisted pins.
+std::vector<Point> pointButtonCorners(const SelectorTable& table);
 
 class DetailSelector final : public Clip {
 public:

@@ -7,8 +7,10 @@
 // |---------------------------|------------|------------|
 // | home clip (menus)         | 12–68      | 12–68      |
 // | slider buttons            | 12–68      | 96–220     |
+// | slider's view of the road | 80–176     | 96–220     |
 // | chooser buttons, a column | 183.6–468  | 80–284     |
-// | point buttons, on the road| 36–444     | 296–584    |
+// | pins of unlisted places   | 16–176     | 232–280    |
+// | pins on the road          | 16–464     | 288–576    |
 // | panels and `interfk`      | 12–468     | 600–788    |
 #pragma once
 
@@ -24,10 +26,28 @@ inline constexpr double chooserButtonHeight = 48;
 inline constexpr double chooserPitch = 52;
 inline constexpr Point chooserColumn {stageWidth - margin - chooserWidth, 80};
 
-// The road the point buttons stand on: a serpentine of three legs across the
-// map drawing, from its start at the bottom left to its end at the top right.
+// The walkers' road as the map draws it, to scale along its length: a
+// serpentine of three legs from pillar 1 at the bottom right (the start city)
+// to pillar 1452 at the top left (the destination city), which is how the two
+// cities lie on the ground. 1440 units for 1451 spans: 0.9924 a pillar.
+inline constexpr int firstPillar = 1;
+inline constexpr int lastPillar = 1452;
+inline constexpr Point roadPath[] {{440, 584}, {40, 584}, {40, 464}, {440, 464}, {440, 344}, {40, 344}};
+
+// A point button is a pin standing above its pillar's spot on the road: its
+// 48 × 48 head ends 8 units above the spot, or one row higher (52 more) where
+// a neighbour's head already stands, or beside it where both rows are taken.
 inline constexpr double pointButtonSize = 48;
-inline constexpr Point roadPath[] {{60, 560}, {420, 560}, {420, 440}, {60, 440}, {60, 320}, {420, 320}};
+inline constexpr double pinLift = 8;
+inline constexpr double pinRowStep = 52;
+inline constexpr double pinShiftStep = 26;
+inline constexpr double pinGap = 4;
+// Where pins may stand: under the chooser column and above the panels.
+inline constexpr Rect pinArea {12, 288, stageWidth - 2 * margin, 300};
+// Panels with no listed point have pins of their own in a row at the top left,
+// under the slider: places of the category found all along the road.
+inline constexpr Point unlistedPinsAt {16, 232};
+inline constexpr double unlistedPinPitch = 56;
 
 // The panel area at the bottom, shared by all panels (one shows at a time).
 inline constexpr Rect panelArea {margin, 600, stageWidth - 2 * margin, 188};
