@@ -9,6 +9,7 @@
 #include "audio/sound_model.hpp"
 #include "content/sound_assets.hpp"
 #include "platform/sdl_mixer.hpp"
+#include "tests/e2e/capture_match.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,16 +17,10 @@
 #include <opusfile.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <unistd.h>
 
@@ -34,8 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-constexpr int rate = 16000;  // the comparison runs at the recordings' own rate
 
 const TrackRow& row(std::string_view playButton)
 {
@@ -46,100 +39,9 @@ const TrackRow& row(std::string_view playButton)
     return seekTable().front();
 }
 
-// The recording decoded by opusdec from fromMs for lengthMs, mono at 16 kHz.
-std::vector<float> referenceSamples(std::string_view asset, int fromMs, int lengthMs)
+std::string assetFile(std::string_view asset)
 {
-    const std::string path = std::string(AMUD_SOUNDS_DIR) + "/" + std::string(asset) + ".opus";
-    const std::string command = "opusdec --quiet --no-dither --rate 16000 '" + path + "' - 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr) << command;
-    std::vector<float> out;
-    if (!pipe)
-        return out;
-    const long skip = long(fromMs) * rate / 1000;
-    const long keep = long(lengthMs) * rate / 1000;
-    std::vector<std::int16_t> buffer(1 << 16);
-    long seen = 0;
-    while (long(out.size()) < keep) {
-        const std::size_t n = std::fread(buffer.data(), sizeof(std::int16_t), buffer.size(), pipe);
-        if (n == 0)
-            break;
-        for (std::size_t i = 0; i < n; ++i, ++seen)
-            if (seen >= skip && long(out.size()) < keep)
-                out.push_back(buffer[i]);
-    }
-    pclose(pipe);
-    EXPECT_EQ(long(out.size()), keep) << "opusdec gave too few samples of " << asset;
-    return out;
-}
-
-struct Capture {
-    std::vector<std::int16_t> interleaved;  // as the device got it
-    int frequency = 0;
-    int channels = 0;
-};
-
-std::vector<std::int16_t> readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return samples;
-}
-
-// The capture as mono 16 kHz from its first sound on (the device writes
-// silence until the music begins); the 48 kHz device rate divides evenly.
-std::vector<float> monoFromFirstSound(const Capture& c)
-{
-    std::vector<float> out;
-    const int step = c.frequency / rate;
-    EXPECT_EQ(c.frequency % rate, 0);
-    std::size_t first = 0;
-    while (first < c.interleaved.size() && c.interleaved[first] == 0)
-        ++first;
-    first -= first % std::size_t(c.channels);
-    const std::size_t frame = std::size_t(c.channels) * std::size_t(step);
-    for (std::size_t i = first; i + frame <= c.interleaved.size(); i += frame) {
-        float sum = 0;
-        for (std::size_t k = 0; k < frame; ++k)
-            sum += c.interleaved[i + k];
-        out.push_back(sum / float(frame));
-    }
-    return out;
-}
-
-struct Match {
-    int startMs = 0;      // where in the recording the captured sound begins
-    double score = 0;     // normalised correlation there, 1 for identical
-};
-
-// Slides the captured sound along the reference (which begins at refFromMs)
-// and returns the best fit.
-Match bestMatch(const std::vector<float>& captured, const std::vector<float>& reference, int refFromMs,
-                int compareMs)
-{
-    const std::size_t n = std::size_t(compareMs) * rate / 1000;
-    Match best;
-    best.score = -2;
-    if (captured.size() < n || reference.size() < n)
-        return best;
-    double capturedEnergy = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        capturedEnergy += double(captured[i]) * captured[i];
-    for (std::size_t shift = 0; shift + n <= reference.size(); shift += 4) {
-        double dot = 0, energy = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            dot += double(captured[i]) * reference[shift + i];
-            energy += double(reference[shift + i]) * reference[shift + i];
-        }
-        const double score = dot / std::sqrt(capturedEnergy * energy + 1e-9);
-        if (score > best.score) {
-            best.score = score;
-            best.startMs = refFromMs + int(shift * 1000 / rate);
-        }
-    }
-    return best;
+    return std::string(AMUD_SOUNDS_DIR) + "/" + std::string(asset) + ".opus";
 }
 
 class RealMixer : public ::testing::Test {
@@ -172,45 +74,55 @@ protected:
         return Mix_QuerySpec(&frequency, &format, &channels) != 0;
     }
 
+    // What the open device writes, read back once `file` is complete.
+    struct Spec {
+        int frequency = 0;
+        int channels = 0;
+    };
+    static Spec openSpec()
+    {
+        Spec spec;
+        Uint16 format = 0;
+        EXPECT_NE(Mix_QuerySpec(&spec.frequency, &format, &spec.channels), 0) << "the device is not open";
+        EXPECT_EQ(format, AUDIO_S16SYS);
+        return spec;
+    }
+
+    static void expectCaptureFrom(const fs::path& file, Spec spec, std::string_view asset, int offsetMs)
+    {
+        std::string error;
+        const auto m = testing::matchCapture(testing::readCapture(file, spec.frequency, spec.channels),
+                                             assetFile(asset), offsetMs, error);
+        ASSERT_TRUE(m) << error;
+        EXPECT_GT(m->score, 0.8) << "the capture is not " << asset << " near " << offsetMs << " ms";
+        EXPECT_NEAR(m->startMs, offsetMs, 50) << "the capture starts elsewhere in " << asset;
+    }
+
     fs::path dir_;
 };
 
-TEST_F(RealMixer, StartsWhereTheRowSeeksAndStopsAtOnce)
-{
-    // A deep row (59 minutes into an hour-long file) and a row at 1 ms.
-    for (const char* button : {"w14", "y1"}) {
-        const TrackRow& r = row(button);
-        SCOPED_TRACE(std::string(button) + " at " + std::to_string(r.offsetMs) + " ms");
-        const fs::path file = captureTo(button);
-        {
-            SdlMixer mixer;
-            mixer.createAsset(slotName(r.slot), assetName(r.slot));
-            mixer.startAtOffset(slotName(r.slot), r.offsetMs);
-            ASSERT_TRUE(deviceOpen());
-            int frequency = 0, channels = 0;
-            Uint16 format = 0;
-            Mix_QuerySpec(&frequency, &format, &channels);
-            ASSERT_EQ(format, AUDIO_S16SYS);
-            std::this_thread::sleep_for(1200ms);
-            mixer.silenceAll();
-            EXPECT_FALSE(deviceOpen()) << "silence all leaves the device open";
-            const auto atSilence = fs::file_size(file);
-            std::this_thread::sleep_for(300ms);
-            EXPECT_EQ(fs::file_size(file), atSilence) << "sound went on after silence all";
+// A deep row (59 minutes into an hour-long file) and a row at 1 ms.
+class RealMixerRow : public RealMixer, public ::testing::WithParamInterface<const char*> {};
 
-            Capture c;
-            c.interleaved = readFile(file);
-            c.frequency = frequency;
-            c.channels = channels;
-            const auto captured = monoFromFirstSound(c);
-            const int refFrom = std::max(0, r.offsetMs - 400);
-            const auto reference = referenceSamples(assetName(r.slot), refFrom, 400 + r.offsetMs - refFrom + 1400);
-            const Match m = bestMatch(captured, reference, refFrom, 800);
-            EXPECT_GT(m.score, 0.8) << "the capture is not the recording near its offset";
-            EXPECT_NEAR(m.startMs, r.offsetMs, 50) << "the capture starts elsewhere in the recording";
-        }
-    }
+TEST_P(RealMixerRow, StartsWhereTheRowSeeksAndStopsAtOnce)
+{
+    const TrackRow& r = row(GetParam());
+    const fs::path file = captureTo(GetParam());
+    SdlMixer mixer;
+    mixer.createAsset(slotName(r.slot), assetName(r.slot));
+    mixer.startAtOffset(slotName(r.slot), r.offsetMs);
+    const Spec spec = openSpec();
+    std::this_thread::sleep_for(1200ms);
+    mixer.silenceAll();
+    EXPECT_FALSE(deviceOpen()) << "silence all leaves the device open";
+    const auto atSilence = fs::file_size(file);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(fs::file_size(file), atSilence) << "sound went on after silence all";
+    expectCaptureFrom(file, spec, assetName(r.slot), r.offsetMs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, RealMixerRow, ::testing::Values("w14", "y1"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(RealMixer, ASecondStartReplacesTheFirst)
 {
@@ -223,17 +135,10 @@ TEST_F(RealMixer, ASecondStartReplacesTheFirst)
     mixer.createAsset(slotName(second.slot), assetName(second.slot));
     mixer.startAtOffset(slotName(first.slot), first.offsetMs);
     mixer.startAtOffset(slotName(second.slot), second.offsetMs);
+    const Spec spec = openSpec();
     std::this_thread::sleep_for(1200ms);
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
     mixer.silenceAll();
-    Capture c {readFile(file), frequency, channels};
-    const auto captured = monoFromFirstSound(c);
-    const auto reference = referenceSamples(assetName(second.slot), second.offsetMs - 400, 1800);
-    const Match m = bestMatch(captured, reference, second.offsetMs - 400, 800);
-    EXPECT_GT(m.score, 0.8);
-    EXPECT_NEAR(m.startMs, second.offsetMs, 50);
+    expectCaptureFrom(file, spec, assetName(second.slot), second.offsetMs);
 }
 
 TEST_F(RealMixer, TheEndOfASoundClosesTheDevice)

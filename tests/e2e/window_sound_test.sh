@@ -1,0 +1,86 @@
+#!/bin/bash
+# End-to-end sound in the real window under Xvfb, driven by xdotool: the play
+# button of a deep row (w14, 59 minutes into its part) and of a first eulogy
+# row (y1, at 1 ms), each followed by its row's stop button. SDL's disk audio
+# driver writes what would reach the speaker; each capture must be the row's
+# recording from the row's offset as opusdec decodes it (amud-capture-match:
+# cross-correlation, within 50 ms), and nothing may be written after a stop.
+# The points clicked are the buttons' centres on the 480 × 800 stage, which
+# the window shows at scale 1.
+# Usage: window_sound_test.sh AMUD AMUD_CAPTURE_MATCH SOUNDS_DIR
+set -euo pipefail
+amud="$1"
+match="$2"
+sounds="$3"
+work="$(mktemp -d)"
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "window_sound_test: $*" >&2; exit 1; }
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+capture="$work/audio.raw"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$capture" "$amud" 2>"$work/stderr.txt" &
+app_pid=$!
+wid=""
+for _ in $(seq 100); do
+  wid="$(xdotool search --name '^Amud$' 2>/dev/null | head -n1 || true)"
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no window appeared"
+sleep 0.3
+
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+swipe_forward() {
+  xdotool mousemove --window "$wid" 400 400 mousedown 1 \
+          mousemove --window "$wid" 320 404 mousemove --window "$wid" 150 410 mouseup 1
+  sleep 0.3
+}
+
+# Plays a row by its buttons' centres, stops it, and checks the capture.
+# The device opens with the play and closes with the stop, and the disk driver
+# starts its file afresh on every open, so the file then holds just this row.
+play_and_stop() {
+  local name="$1" x="$2" y="$3" stop_x="$4" asset="$5" offset="$6"
+  click "$x" "$y"
+  sleep 1.5
+  click "$stop_x" "$y"
+  sleep 0.3
+  [ -s "$capture" ] || fail "$name: no sound was captured"
+  local size
+  size="$(stat -c %s "$capture")"
+  sleep 0.5
+  [ "$(stat -c %s "$capture")" -eq "$size" ] || fail "$name: sound went on after its stop button"
+  local result
+  result="$("$match" "$capture" 48000 2 "$sounds/$asset.opus" "$offset")" ||
+    fail "$name: the capture is not $asset from $offset ms ($result)"
+  echo "window_sound_test: $name $result"
+}
+
+# Back to the main menu, then five swipes forward: pages 5, 6, 7 (which
+# creates Mysound1), 8 and 9. Row 2 of page 9 is w14.
+xdotool key --window "$wid" XF86Back
+sleep 1
+for _ in 1 2 3 4 5; do swipe_forward; done
+play_and_stop w14 440 274 112 Mysound1 3552000
+
+# Back to the main menu (its entrance wires the buttons), its first entry
+# opens the eulogies' first part on page 13, whose row 1 is y1.
+xdotool key --window "$wid" XF86Back
+sleep 1.2
+click 350 372
+sleep 0.5
+play_and_stop y1 440 178 112 Mysound5 1
+
+kill -0 "$app_pid" 2>/dev/null || fail "the app closed"
+echo "window_sound_test: ok"
