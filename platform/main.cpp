@@ -8,6 +8,7 @@
 #include "platform/gesture.hpp"
 #include "platform/key_map.hpp"
 #include "platform/sdl_mixer.hpp"
+#include "render/icon_raster.hpp"
 #include "render/renderer.hpp"
 #include "text/faces.hpp"
 #include "tools/command_line/command_line.hpp"
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace amud {
 
@@ -50,8 +53,11 @@ class Window {
 public:
     bool open()
     {
-        window_ = SDL_CreateWindow("Amud", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(stageWidth),
-                                   int(stageHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window_ = SDL_CreateWindow("عمود — Amud", SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, int(stageWidth), int(stageHeight),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_)
+            setIcon();
         return window_ != nullptr;
     }
 
@@ -99,7 +105,7 @@ public:
         cairo_surface_t* canvas = cairo_image_surface_create_for_data(
             static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
         cairo_t* cr = cairo_create(canvas);
-        fitStageToSurface(cr, target->w, target->h);
+        fitStageToSurface(cr, target->w, target->h, renderer_.letterboxRgb(stage));
         renderer_.paint(cr, stage);
         cairo_destroy(cr);
         cairo_surface_flush(canvas);
@@ -119,6 +125,21 @@ public:
     }
 
 private:
+    // The app's icon, drawn from its SVG; without one the window keeps the system's.
+    void setIcon()
+    {
+        constexpr int iconSize = 128;
+        std::vector<std::uint32_t> pixels = art::iconPixels(art::ArtFiles::embedded(), iconSize);
+        if (pixels.empty())
+            return;
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), iconSize, iconSize, 32, iconSize * 4,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        if (!icon)
+            return;
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
+
     Renderer renderer_;
     SDL_Window* window_ = nullptr;
     bool firstFramePresented_ = false;

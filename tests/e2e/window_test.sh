@@ -29,11 +29,13 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$amud" 2>"$work/stderr
 app_pid=$!
 wid=""
 for _ in $(seq 100); do
-  wid="$(xdotool search --name '^Amud$' 2>/dev/null | head -n1 || true)"
+  wid="$(xdotool search --name 'Amud$' 2>/dev/null | head -n1 || true)"
   [ -n "$wid" ] && break
   sleep 0.1
 done
 [ -n "$wid" ] || fail "no window appeared"
+title="$(xdotool getwindowname "$wid")"
+[ "$title" = "عمود — Amud" ] || fail "the window is titled '$title', not 'عمود — Amud'"
 sleep 0.3
 
 # Drive it: Back to the main menu, the two trace keys, a drag to the left

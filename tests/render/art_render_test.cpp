@@ -126,6 +126,27 @@ TEST(ArtRender, GroundAndLetterboxArePerPage)
     EXPECT_EQ(renderer.letterboxRgb(sim.stage()), backgroundRgb);
 }
 
+TEST(ArtRender, TheLetterboxIsFilledWithThePagesColour)
+{
+    testing::SimSession sim;
+    Renderer renderer(fixtures());
+    // A window wider than the stage's shape: margins left and right.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 700, 800);
+    cairo_t* cr = cairo_create(surface);
+    fitStageToSurface(cr, 700, 800, renderer.letterboxRgb(sim.stage()));
+    renderer.paint(cr, sim.stage());
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const auto pixel = [&](int x, int y) {
+        const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffff;
+    };
+    EXPECT_EQ(pixel(5, 400), 0x654321u);
+    EXPECT_EQ(pixel(694, 400), 0x654321u);
+    EXPECT_EQ(pixel(350, 5), 0x123456u) << "the stage itself shows its ground";
+    cairo_surface_destroy(surface);
+}
+
 TEST(ArtRender, AnAliasDrawsTheDrawingItNames)
 {
     testing::SimSession sim;
