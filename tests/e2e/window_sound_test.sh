@@ -33,7 +33,7 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$capture" "$amud" 2>"$work/stderr.txt" &
 app_pid=$!
 wid=""
 for _ in $(seq 100); do
-  wid="$(xdotool search --name '^Amud$' 2>/dev/null | head -n1 || true)"
+  wid="$(xdotool search --name 'Amud$' 2>/dev/null | head -n1 || true)"
   [ -n "$wid" ] && break
   sleep 0.1
 done
