@@ -32,11 +32,17 @@ namespace amud {
 
 class PageSequence;
 
+// Whether a lettering clip has a drawing of its own beneath its text (the short
+// title's pillar plate) or is its text alone (the slogan's lines, whose rules
+// belong to the stage's artwork, which draws them in on its own frames).
+enum class OwnDrawing { Yes, No };
+
 // A one-frame clip holding one line of the intro's lettering.
 class LetteringClip final : public TextClip {
 public:
-    // blockName is the content's name of its one block, whose box is the clip's.
-    LetteringClip(std::string className, std::string blockName, text::TextLibrary& library);
+    // blockName is the content's name of its one block; a clip with a drawing of
+    // its own takes the block's box as its bounds, one without has none.
+    LetteringClip(std::string className, std::string blockName, OwnDrawing drawing, text::TextLibrary& library);
 
     const std::string& blockName() const { return blockName_; }
     void setLineShown(bool shown);
@@ -53,7 +59,8 @@ public:
 
     // Puts a one-frame lettering clip on every frame of the stage; its text
     // shows from the stage's frame comesIn on.
-    void addLettering(std::string className, std::string blockName, Point position, int comesIn = 1);
+    void addLettering(std::string className, std::string blockName, OwnDrawing drawing, Point position,
+                      int comesIn = 1);
 
 private:
     void onFrameEntered(int frame) override;
