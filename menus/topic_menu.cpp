@@ -33,6 +33,7 @@ constexpr double buttonWidth = 300;
 constexpr double buttonHeight = 76;
 constexpr double firstButtonTop = 60;
 constexpr double buttonPitch = 104;
+constexpr double captionTop = 1;
 
 }  // namespace
 
@@ -49,9 +50,12 @@ TopicMenu::TopicMenu(PageSequence& pages) : Clip("", "Symbol147_66", wiringFrame
         const std::string captionClass(entries[i].captionClass);
         const Point at {buttonLeft, firstButtonTop + static_cast<double>(i) * buttonPitch};
         addPlacement({1, wiringFrame, at, [name, captionClass, &pages] {
-                          // The caption's box stands at the button's right, where its line ends.
+                          // The caption's box stands at the button's right, where its line ends,
+                          // and at the face's top: its highlight, the full height of a line at the
+                          // caption's size, then covers the face from top to bottom whatever the
+                          // box's own height, so it never reaches past the face.
                           const auto& caption = pages.textLibrary().block(captionClass + ".up");
-                          const Point captionAt {buttonWidth - caption.width - 8, (buttonHeight - caption.height) / 2};
+                          const Point captionAt {buttonWidth - caption.width - 8, captionTop};
                           return makeLabelButton(pages.textLibrary(), name, captionClass,
                                                  Rect {0, 0, buttonWidth, buttonHeight}, captionAt);
                       }});
