@@ -133,7 +133,7 @@ def read_block_texts(path):
     """Each block's text (its runs joined, paragraphs separated by a space), by name."""
     texts = {}
     current = None
-    run = re.compile(r'^\s*run\s+\S+(?:\s+[\w-]+=\S+)*\s+"((?:[^"\\]|\\.)*)"\s*$')
+    run = re.compile(r'^\s*run\s+\S+(?:\s+[\w-]+=(?:"[^"]*"|[^\s"]+))*\s+"((?:[^"\\]|\\.)*)"\s*$')
     with open(path, encoding="utf-8") as f:
         for n, line in enumerate(f, 1):
             words = line.split()
@@ -294,7 +294,7 @@ def collection_marks(asset, rows, titles):
     return marks, length
 
 
-def recitation_marks(offsets, parts):
+def recitation_marks(offsets, parts, notes):
     marks = []
     for i, (offset, text) in enumerate(zip(offsets, parts)):
         room = (offsets[i + 1] - offset - QUIET_BEFORE_NEXT_MS) if i + 1 < len(offsets) else None
@@ -306,6 +306,7 @@ def recitation_marks(offsets, parts):
         else:
             raise ContentError(f"{RECITATION_ASSET}: part {i + 1} does not fit its segment even at 250 words a minute")
         marks.append((offset, said))
+        notes.append(f"part {i + 1} at {offset} ms: {ms_of(said) / 1000:.1f} s at {words_per_minute} words a minute")
     length = max(offsets[-1] + PRAYER_TAIL_MS, offsets[-1] + ms_of(marks[-1][1]) + 5000)
     return marks, length
 
@@ -319,8 +320,9 @@ def encode(track, target, serial):
 
 
 def make(asset, out_dir, rows, titles, offsets, parts):
+    notes = []
     if asset == RECITATION_ASSET:
-        marks, length = recitation_marks(offsets, parts)
+        marks, length = recitation_marks(offsets, parts, notes)
     else:
         marks, length = collection_marks(asset, rows, titles)
     track = room_tone(length)
@@ -332,7 +334,7 @@ def make(asset, out_dir, rows, titles, offsets, parts):
     target = os.path.join(out_dir, asset + ".opus")
     # The serial only has to be fixed; one per asset keeps the streams apart.
     encode(track, target, serial=0x416D7564 + ALL_ASSETS.index(asset))
-    return asset, length
+    return asset, length, notes
 
 
 def main():
@@ -354,11 +356,13 @@ def main():
         with concurrent.futures.ProcessPoolExecutor(max_workers=min(len(args.assets), os.cpu_count() or 1)) as pool:
             jobs = [pool.submit(make, a, args.out, rows, titles, offsets, parts) for a in args.assets]
             for job in jobs:
-                asset, length = job.result()
+                asset, length, notes = job.result()
                 path = os.path.join(args.out, asset + ".opus")
                 with open(path, "rb") as f:
                     digest = hashlib.sha256(f.read()).hexdigest()
                 print(f"{asset}.opus  {length / 1000:.1f} s  {os.path.getsize(path)} bytes  sha256 {digest}")
+                for note in notes:
+                    print(f"  {note}")
     except ContentError as e:
         print(f"make_recordings: {e}", file=sys.stderr)
         return 1
