@@ -86,11 +86,11 @@ def picto_tea(fg, bg):
 
 def picto_barrier(fg, bg):
     """Crossroads and checkpoints: a barrier arm on its post."""
-    stripes = "".join(f'<path d="M{x} -4 L{x + 5} -4 L{x + 2} 4 L{x - 3} 4 Z" fill="{TOPIC_RED}"/>' for x in (-9, 1, 11))
-    return (f'<rect x="-18" y="-4" width="36" height="8" rx="2" fill="{fg}"/>{stripes}'
-            f'<rect x="-18" y="-4" width="36" height="8" rx="2" fill="none" stroke="{bg}" stroke-width="1"/>'
-            f'<rect x="-16" y="4" width="6" height="14" rx="1" fill="{fg}"/>'
-            f'<circle cx="-13" cy="0" r="4" fill="{fg}" stroke="{bg}" stroke-width="1"/>')
+    stripes = "".join(f'<path d="M{x} -4 L{x + 5} -4 L{x + 2} 4 L{x - 3} 4 Z" fill="{TOPIC_RED}"/>' for x in (-6, 3, 12))
+    return (f'<rect x="-15" y="-4" width="31" height="8" rx="2" fill="{fg}"/>{stripes}'
+            f'<rect x="-15" y="-4" width="31" height="8" rx="2" fill="none" stroke="{bg}" stroke-width="1"/>'
+            f'<rect x="-15" y="4" width="6" height="14" rx="1" fill="{fg}"/>'
+            f'<circle cx="-12" cy="0" r="4" fill="{fg}" stroke="{bg}" stroke-width="1"/>')
 
 
 def picto_clinic(fg, bg):
@@ -454,14 +454,15 @@ def draw_chooser():
                       for i, sel in enumerate(CATEGORIES)))
     write("Symbol2b_229.sdf.svg", (0, 0, 456, y + INTERFK_H + 4), body)
     # The four category buttons: a dark face, the category's colour as a band
-    # at the right end, the caption (a text block) over the middle.
+    # at the left end (the captions reach the right end), the caption (a text
+    # block) over the middle.
     for selector, c in CATEGORIES.items():
         w, h = CHOOSER_W, CHOOSER_H
 
         def face(dy, fill, rim, rim_w):
             return (f'<rect x="1" y="{1 + dy}" width="{n(w - 2)}" height="{h - 2}" rx="10" fill="{fill}" stroke="{rim}" stroke-width="{rim_w}"/>'
-                    f'<path d="M{n(w - 13)} {2 + dy} H{n(w - 11)} Q{n(w - 2)} {2 + dy} {n(w - 2)} {11 + dy} V{n(h - 11 + dy)} '
-                    f'Q{n(w - 2)} {n(h - 2 + dy)} {n(w - 11)} {n(h - 2 + dy)} H{n(w - 13)} Z" fill="{c["face"]}"/>')
+                    f'<path d="M13 {2 + dy} H11 Q2 {2 + dy} 2 {11 + dy} V{n(h - 11 + dy)} '
+                    f'Q2 {n(h - 2 + dy)} 11 {n(h - 2 + dy)} H13 Z" fill="{c["face"]}"/>')
 
         body = (f'<g id="up">{shadow_rect(1, 1, w - 2, h - 2)}{face(0, MAROON, GOLD, 2)}</g>\n'
                 f'<g id="over">{shadow_rect(1, 1, w - 2, h - 2)}{face(0, "#6a2033", "#fff0b0", 3)}</g>\n'
@@ -474,29 +475,32 @@ def draw_slider():
     that its motion carries up towards the destination and down to the start."""
     win_x, win_w, win_h = 68, 96, 124
     road_x = win_x + 40
-    bottom, top = 104, -96       # pillar 1 and pillar 1452 on the strip, at rest
+    bottom, top = 96, -104       # pillar 1 and pillar 1452 on the strip, at rest
     def at(p):
         return bottom - (p - 1) / (LAST_PILLAR - 1) * (bottom - top)
-    strip = [f'<rect x="{win_x}" y="{top - 30}" width="{win_w}" height="{bottom - top + 60}" fill="{NIGHT}"/>',
+    strip = [f'<rect x="{win_x}" y="{top - 40}" width="{win_w}" height="{bottom - top + 70}" fill="{NIGHT}"/>',
              f'<path d="M{road_x} {n(at(1))} V{n(at(LAST_PILLAR))}" stroke="{ASPHALT}" stroke-width="8" stroke-linecap="round"/>',
              f'<path d="M{road_x} {n(at(1))} V{n(at(LAST_PILLAR))}" stroke="{ROAD_LINE}" stroke-width="1" stroke-dasharray="3 3"/>']
     for p in list(range(100, LAST_PILLAR, 100)):
         y = at(p)
         long = p % 200 == 0
         strip.append(f'<path d="M{road_x - (6 if long else 5)} {n(y)} H{road_x + (6 if long else 5)}" stroke="{STONE}" stroke-width="{2 if long else 1}"/>')
-        if long:
+        # 1400 stands too close to the last pillar's own label to carry one.
+        if long and p != 1400:
             strip.append(letter(fa(p), 12, WHITE, road_x + 10, y + 4, anchor="end"))
     strip.append(letter(fa(1), 12, YELLOW, road_x + 10, at(1) + 4, anchor="end"))
     strip.append(letter(fa(LAST_PILLAR), 12, YELLOW, road_x + 10, at(LAST_PILLAR) + 4, anchor="end"))
     strip.append(dome(road_x - 20, at(1) + 6, 10, 9))
     strip.append(letter("نجف", 13, WHITE, road_x - 20, at(1) + 17))
     strip.append(dome(road_x - 22, at(LAST_PILLAR) + 2, 10, 9) + dome(road_x - 10, at(LAST_PILLAR) + 2, 8, 7))
-    strip.append(letter("کربلا", 13, WHITE, road_x - 17, at(LAST_PILLAR) - 12))
+    strip.append(letter("کربلا", 13, WHITE, road_x - 17, at(LAST_PILLAR) - 17))
     frame = (f'<rect x="{win_x}" y="0" width="{win_w}" height="{win_h}" rx="8" fill="none" stroke="{GOLD}" stroke-width="2"/>')
     body = f'<g id="view">{"".join(strip)}</g>\n<g id="frame">{frame}</g>'
-    write("Symbol5copy3b_247.svg", (0, 0, win_x + win_w + 2, win_h + 2), body)
-    travel = bottom - top - (win_h - 2 * 10) + 0  # enough to bring pillar 1452 into the window
-    travel = round(travel)
+    # The view reaches above the window: the motion's clip shows only the part
+    # inside it, wherever the strip stands.
+    write("Symbol5copy3b_247.svg", (0, top - 40, win_x + win_w + 2, win_h + 2 - (top - 40)), body)
+    # Far enough to bring the destination's dome and name into the window.
+    travel = 140
     motion = f"""# The slider's view of the road: at rest it shows the start city's end of the
 # road; "bala" carries the strip down so the destination's end comes into the
 # window, "paeen" carries it back. Both movements end on a resting frame.
@@ -594,12 +598,14 @@ def draw_cards():
         top = -4
         bottom = min(h + 10, STAGE_H - 6 - CARD_TOP)
         body = parchment(-pad_x, top, w + 2 * pad_x, bottom - top)
-        # A pillar with its number plate, faint, at the foot of the sheet.
+        # A pillar with its number plate, faint, at the foot of a full-height
+        # sheet, well below where a tip's lines end.
         cx = w / 2
         foot = bottom - 16
-        body += (f'<g opacity="0.12"><rect x="{n(cx - 6)}" y="{n(foot - 60)}" width="12" height="60" rx="2" fill="{SEPIA}"/>'
-                 f'<rect x="{n(cx - 12)}" y="{n(foot - 50)}" width="24" height="12" rx="2" fill="{SEPIA}"/>'
-                 f'<path d="M{n(cx - 60)} {n(foot)} H{n(cx + 60)}" stroke="{SEPIA}" stroke-width="2" stroke-linecap="round"/></g>')
+        if h > 700:
+            body += (f'<g opacity="0.12"><rect x="{n(cx - 6)}" y="{n(foot - 60)}" width="12" height="60" rx="2" fill="{SEPIA}"/>'
+                     f'<rect x="{n(cx - 12)}" y="{n(foot - 50)}" width="24" height="12" rx="2" fill="{SEPIA}"/>'
+                     f'<path d="M{n(cx - 60)} {n(foot)} H{n(cx + 60)}" stroke="{SEPIA}" stroke-width="2" stroke-linecap="round"/></g>')
         write(f"{name}.svg", (-pad_x, top, w + 2 * pad_x + 3, bottom - top + 4), body)
 
 
