@@ -49,7 +49,7 @@ run "$sim" a.sim b.sim
 run "$sim" -- --help
 [ "$rc" -eq 2 ] && grep -q "cannot read script '--help'" "$work/err" || fail "amud-sim -- --help does not read a script named --help"
 printf 'key back\n' >"$work/in"
-env -u DISPLAY "$sim" - <"$work/in" >"$work/out" 2>&1
+env -u DISPLAY "$sim" - <"$work/in" >"$work/out" 2>"$work/err"
 [ "$(cat "$work/out")" = "$(printf 'enter 1\nenter 4')" ] || fail "amud-sim - does not read standard input: $(cat "$work/out")"
 run "$check" -- -missing.blocks
 [ "$rc" -eq 1 ] && grep -q -- "-missing.blocks: cannot be read" "$work/err" || fail "amud-content-check -- FILE does not take FILE as a file"
