@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace amud::art {
 namespace {
 
@@ -75,6 +77,25 @@ TEST(ArtInventory, WhatDrawsNothingOrNeverShowsIsNotRequired)
     // Text blocks and anonymous pictures have no key at all.
     for (const auto& [key, entry] : inventory().entries())
         EXPECT_FALSE(key.empty() || key.ends_with("."));
+}
+
+// Everywhere, on every frame and after every tap the walk makes: a thumb can
+// use each shown button.
+TEST(ArtInventory, EveryShownButtonsHitAreaIsAtLeast44By44)
+{
+    int buttons = 0;
+    for (const auto& [key, entry] : inventory().entries()) {
+        if (!entry.kinds.contains(DrawingKind::Button) || entry.pages.empty())
+            continue;
+        ++buttons;
+        for (const std::string& box : entry.bounds) {
+            double x = 0, y = 0, width = 0, height = 0;
+            ASSERT_EQ(std::sscanf(box.c_str(), "%lf,%lf %lfx%lf", &x, &y, &width, &height), 4) << box;
+            EXPECT_GE(width, 44) << key;
+            EXPECT_GE(height, 44) << key;
+        }
+    }
+    EXPECT_GT(buttons, 150) << "the walk must find the app's buttons";
 }
 
 }  // namespace
