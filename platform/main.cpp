@@ -9,6 +9,7 @@
 #include "platform/key_map.hpp"
 #include "platform/sdl_mixer.hpp"
 #include "render/icon_raster.hpp"
+#include "render/raster_memory.hpp"
 #include "render/renderer.hpp"
 #include "text/faces.hpp"
 #include "tools/command_line/command_line.hpp"
@@ -147,6 +148,7 @@ private:
 
 int run()
 {
+    keepRasterMemoryReturnable();
     // The private font set comes before anything else touches fontconfig.
     text::Faces::embedded();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

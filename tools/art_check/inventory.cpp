@@ -32,38 +32,6 @@ struct Route {
     std::vector<Step> steps;
 };
 
-// A shown page is one whose action does not send the user on at once.
-std::vector<int> pagesEverShown()
-{
-    std::vector<int> pages;
-    for (int p = 1; p <= pageCount; ++p) {
-        if (pageAction(p).kind != PageActionKind::Redirect)
-            pages.push_back(p);
-    }
-    return pages;
-}
-
-// A label at or before the page with no redirect page in between, so that
-// showing it and stepping forward arrives at the page.
-std::string_view labelLeadingTo(int page, int& stepsForward)
-{
-    std::string_view best;
-    int bestPage = 0;
-    for (const PageLabel& label : pageLabels()) {
-        if (label.page > page || label.page <= bestPage)
-            continue;
-        bool clear = true;
-        for (int p = label.page; p < page; ++p)
-            clear = clear && pageAction(p).kind != PageActionKind::Redirect;
-        if (clear) {
-            best = label.name;
-            bestPage = label.page;
-        }
-    }
-    stepsForward = page - bestPage;
-    return best;
-}
-
 const DisplayObject* findByPath(const DisplayObject& node, std::string_view path)
 {
     for (const auto& child : node.children()) {
@@ -103,6 +71,55 @@ std::string boxText(const Rect& r)
 
 }  // namespace
 
+namespace {
+
+// A label at or before the page with no redirect page in between, so that
+// showing it and stepping forward arrives at the page.
+std::string_view labelLeadingTo(int page, int& stepsForward)
+{
+    std::string_view best;
+    int bestPage = 0;
+    for (const PageLabel& label : pageLabels()) {
+        if (label.page > page || label.page <= bestPage)
+            continue;
+        bool clear = true;
+        for (int p = label.page; p < page; ++p)
+            clear = clear && pageAction(p).kind != PageActionKind::Redirect;
+        if (clear) {
+            best = label.name;
+            bestPage = label.page;
+        }
+    }
+    stepsForward = page - bestPage;
+    return best;
+}
+
+}  // namespace
+
+std::vector<int> pagesEverShown()
+{
+    std::vector<int> pages;
+    for (int p = 1; p <= pageCount; ++p) {
+        if (pageAction(p).kind != PageActionKind::Redirect)
+            pages.push_back(p);
+    }
+    return pages;
+}
+
+bool enterPage(PageSequence& pages, int page)
+{
+    if (page == 1)
+        return pages.currentPage() == 1;
+    int forward = 0;
+    const std::string_view label = labelLeadingTo(page, forward);
+    if (label.empty())
+        return false;
+    pages.showLabel(label);
+    for (int i = 0; i < forward; ++i)
+        pages.stepForward();
+    return pages.currentPage() == page;
+}
+
 class InventoryWalk {
 public:
     explicit InventoryWalk(ArtInventory& inventory) : inventory_(inventory) {}
@@ -131,16 +148,7 @@ private:
         Simulator sim(out, err, nullptr);
         Stage& stage = sim.stage();
         PageSequence& pages = stage.pages();
-        if (route.page != 1) {
-            int forward = 0;
-            const std::string_view label = labelLeadingTo(route.page, forward);
-            if (label.empty() || pages.currentPage() == route.page)
-                return;
-            pages.showLabel(label);
-            for (int i = 0; i < forward; ++i)
-                pages.stepForward();
-        }
-        if (pages.currentPage() != route.page)
+        if (!enterPage(pages, route.page))
             return;
         settle(stage);
         for (const Step& step : route.steps) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/geometry.hpp"
+#include "app/page_sequence.hpp"
 #include "render/art_check.hpp"
 #include "render/art_key.hpp"
 
@@ -54,5 +55,12 @@ private:
 
 // "1,2,5-11"
 std::string pageRanges(const std::set<int>& pages);
+
+// Every page that is ever on screen: those that do not send the user on at once.
+std::vector<int> pagesEverShown();
+
+// Enters a page by the moves the app makes (show the label that leads to it,
+// then step forward); page 1 only from the start. False if it did not arrive.
+bool enterPage(PageSequence& pages, int page);
 
 }  // namespace amud::art

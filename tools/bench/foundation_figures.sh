@@ -47,7 +47,7 @@ app_pid=$!
 for _ in $(seq 100); do grep -q "first frame" "$work/stderr" 2>/dev/null && break; sleep 0.05; done
 grep -o "first frame presented after .*" "$work/stderr" | sed 's/^/amud: /'
 # Skip to the main menu, let its entrance and the title reveal settle, then idle.
-wid="$(xdotool search --name '^Amud$' | head -n1)"
+wid="$(xdotool search --name 'Amud$' | head -n1)"
 xdotool key --window "$wid" XF86Back
 sleep 3
 ticks_per_s="$(getconf CLK_TCK)"

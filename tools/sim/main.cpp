@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // amud-sim [SCRIPT]: drives the whole app without a window, from a script or
 // standard input. See tools/sim/simulator.hpp for the line format.
+#include "render/raster_memory.hpp"
 #include "render/renderer.hpp"
 #include "render/shot.hpp"
 #include "text/faces.hpp"
@@ -26,6 +27,7 @@ const amud::cli::Program program {
 
 int main(int argc, char** argv)
 {
+    amud::keepRasterMemoryReturnable();
     int status = 0;
     const auto arguments = amud::cli::parse(program, argc, argv, status);
     if (!arguments)

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+// amud-art-figures: the artwork's figures, printed, not asserted.
+//   - CPU time per animated frame (a tick and a paint into a 480·s × 800·s
+//     image, the window's work) during the intro and during the main menu's
+//     entrance, at scale 1 and 2: median and worst, on the first run (rasters
+//     made as drawings first show) and on a second run (rasters cached, a
+//     frame only composites);
+//   - start to first frame in process (renderer, core, first paint);
+//   - peak and current memory after walking every shown page once and twice,
+//     painting each at scale 1 and 2 (flat when the caches are bounded).
+#include "app/stage.hpp"
+#include "render/raster_memory.hpp"
+#include "render/renderer.hpp"
+#include "text/faces.hpp"
+#include "tools/art_check/inventory.hpp"
+#include "tools/sim/simulator.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace amud;
+
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double wallMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+long statusKiB(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::string(field).size() + 1));
+    }
+    return -1;
+}
+
+class Canvas {
+public:
+    explicit Canvas(double scale)
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(480 * scale), int(800 * scale)))
+    {
+    }
+    ~Canvas() { cairo_surface_destroy(surface_); }
+
+    void paint(Renderer& renderer, const Stage& stage)
+    {
+        cairo_t* cr = cairo_create(surface_);
+        fitStageToSurface(cr, cairo_image_surface_get_width(surface_), cairo_image_surface_get_height(surface_),
+                          renderer.letterboxRgb(stage));
+        renderer.paint(cr, stage);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface_);
+    }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+struct Spread {
+    double median = 0, worst = 0;
+    std::size_t frames = 0;
+};
+
+Spread spreadOf(std::vector<double> ms)
+{
+    Spread s;
+    s.frames = ms.size();
+    if (ms.empty())
+        return s;
+    std::sort(ms.begin(), ms.end());
+    s.median = ms[ms.size() / 2];
+    s.worst = ms.back();
+    return s;
+}
+
+// Plays the intro from page 1 to the main menu and its entrance, a tick and a
+// paint per frame, as the window does while something animates.
+void runIntroAndMenu(Renderer& renderer, double scale, std::vector<double>& intro, std::vector<double>& menu)
+{
+    std::ostringstream out, err;
+    Simulator sim(out, err, nullptr);
+    Stage& stage = sim.stage();
+    Canvas canvas(scale);
+    canvas.paint(renderer, stage);
+    while (stage.pages().currentPage() != 4) {
+        const double t = cpuMs();
+        stage.tick();
+        canvas.paint(renderer, stage);
+        intro.push_back(cpuMs() - t);
+    }
+    // The main menu's 17-frame entrance (the title reveal runs alongside).
+    for (int frame = 2; frame <= 17; ++frame) {
+        const double t = cpuMs();
+        stage.tick();
+        canvas.paint(renderer, stage);
+        menu.push_back(cpuMs() - t);
+    }
+}
+
+void printSpread(const char* what, double scale, const char* run, const Spread& s)
+{
+    std::printf("%s at scale %.0f, %s: median %.3f ms, worst %.3f ms CPU per frame (%zu frames)\n", what, scale, run,
+                s.median, s.worst, s.frames);
+}
+
+void walkEveryPage(Renderer& renderer)
+{
+    Canvas one(1), two(2);
+    for (const int page : art::pagesEverShown()) {
+        std::ostringstream out, err;
+        Simulator sim(out, err, nullptr);
+        if (!art::enterPage(sim.stage().pages(), page))
+            continue;
+        for (int tick = 0; tick < 60 && sim.stage().isAnimating(); ++tick)
+            sim.stage().tick();
+        one.paint(renderer, sim.stage());
+        two.paint(renderer, sim.stage());
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    keepRasterMemoryReturnable();
+    const double start = wallMs();
+    const double startCpu = cpuMs();
+    text::Faces::embedded();
+    {
+        Renderer renderer;
+        std::ostringstream out, err;
+        Simulator sim(out, err, nullptr);
+        Canvas canvas(1);
+        canvas.paint(renderer, sim.stage());
+        std::printf("start to first frame in process (faces, renderer, core, first paint at scale 1): %.1f ms wall, "
+                    "%.1f ms CPU\n",
+                    wallMs() - start, cpuMs() - startCpu);
+    }
+    for (const double scale : {1.0, 2.0}) {
+        Renderer renderer;
+        for (const char* run : {"first run", "second run (cached)"}) {
+            std::vector<double> intro, menu;
+            runIntroAndMenu(renderer, scale, intro, menu);
+            printSpread("intro", scale, run, spreadOf(intro));
+            printSpread("main menu entrance", scale, run, spreadOf(menu));
+        }
+        std::printf("  art rasters at scale %.0f: %zu, %.1f MiB\n", scale, renderer.artRasters().rasterCount(),
+                    renderer.artRasters().memoryBytes() / 1048576.0);
+    }
+    Renderer renderer;
+    walkEveryPage(renderer);
+    std::printf("after walking every page once (scale 1 and 2): peak %ld KiB, now %ld KiB, art rasters %.1f MiB\n",
+                statusKiB("VmHWM:"), statusKiB("VmRSS:"), renderer.artRasters().memoryBytes() / 1048576.0);
+    for (const char* times : {"twice", "three times", "four times"}) {
+        walkEveryPage(renderer);
+        std::printf("after walking every page %s: peak %ld KiB, now %ld KiB, art rasters %.1f MiB\n", times,
+                    statusKiB("VmHWM:"), statusKiB("VmRSS:"), renderer.artRasters().memoryBytes() / 1048576.0);
+    }
+    return 0;
+}
