@@ -212,9 +212,9 @@ UNLISTED_TEXT = {
     "as3": ("ایستگاه پذیرایی", "چای، آب و غذا در سراسر راه رایگان است"),
     "as4": ("ایستگاه استراحت", "پتو و بالش در ایستگاه‌ها فراهم است"),
     "ad4": ("تقاطع راه", "در تقاطع‌ها از مسیر خودروها دور بمانید"),
-    "ad5": ("ایست بازرسی", "نزدیک کربلا بیشتر است؛ گذرنامه همراه باشد"),
+    "ad5": ("ایست‌های بازرسی", "نزدیک کربلا بیشترند؛ گذرنامه همراهتان باشد"),
     "sn5": ("موکب", "غذا، چای و جای استراحت برای زائران"),
-    "sn6": ("حسینیه", "جای نماز و استراحت در طول راه"),
+    "sn6": ("حسینیه", "محل گردهمایی و پذیرایی زائران"),
     "sn7": ("موکب‌ها در سراسر مسیر", "جای استراحت زنان و مردان جداست"),
 }
 
@@ -449,7 +449,7 @@ def draw_chooser():
             + f'<rect x="{x}" y="{y}" width="{INTERFK_W}" height="{INTERFK_H}" rx="10" fill="{DUSK}" stroke="{GOLD}" '
               f'stroke-width="2" stroke-opacity="0.6"/>'
             + letter("یکی از چهار دسته را در بالا برگزینید", 28, WHITE, x + INTERFK_W / 2, y + 80)
-            + letter("تا نشانه‌های آن روی مسیر بیاید", 22, ROAD_LINE, x + INTERFK_W / 2, y + 116)
+            + letter("تا نشانه‌هایش روی مسیر نمایان شود", 22, ROAD_LINE, x + INTERFK_W / 2, y + 116)
             + "".join(picto(sel, x + INTERFK_W / 2 + (i - 1.5) * 60, y + 152, 0.8, on_dark=True)
                       for i, sel in enumerate(CATEGORIES)))
     write("Symbol2b_229.sdf.svg", (0, 0, 456, y + INTERFK_H + 4), body)
@@ -672,7 +672,7 @@ def draw_route_picture():
     parts.append(f'<g>{dome(road_x - 70, 750, 34, 30)}{minaret(road_x - 96, 750, 36)}{minaret(road_x - 44, 750, 36)}'
                  f'<rect x="{road_x - 106}" y="748" width="72" height="6" fill="{STONE}" stroke="{SEPIA}" stroke-width="1"/></g>')
     parts.append(letter("نجف", 30, INK, road_x - 150, 750))
-    parts.append(letter("هر عمود ۵۰ متر؛ هر ۲۰ عمود یک کیلومتر", 20, INK, 240, 770))
+    parts.append(letter("فاصلهٔ هر دو عمود ۵۰ متر؛ هر ۲۰ عمود یک کیلومتر", 20, INK, 240, 770))
     picture_page("route-picture", 34, "از نجف تا کربلا: حدود ۸۰ کیلومتر", "".join(parts))
 
 
