@@ -610,17 +610,20 @@ def draw_cards():
 
 
 def draw_titles():
-    """A topic's title: a band of topic red behind its pale-yellow words, a
-    darker lower edge, a gold rule and a small diamond at the reading end."""
+    """A topic's title: a band of topic red behind its pale-yellow words (whose
+    own highlight is the same red), a gold rim with a deep red line inside it,
+    and a small diamond at the reading end."""
     for name, w, h in TITLES:
-        left, right, top, bottom = -14, w + 6, -4, h + 2
+        # One band height for all five: the words stand on the box's first
+        # line, so a taller box would only leave red below them.
+        left, right, top, bottom = -14, w + 6, -4, min(h, 55.05) + 2
         bw, bh = right - left, bottom - top
+        mid = (top + bottom) / 2
         body = (shadow_rect(left, top, bw, bh, 10, 0.35)
                 + f'<rect x="{n(left)}" y="{n(top)}" width="{n(bw)}" height="{n(bh)}" rx="10" fill="{TOPIC_RED}"/>'
-                + f'<path d="M{n(left)} {n(bottom - 12)} V{n(bottom - 10)} Q{n(left)} {n(bottom)} {n(left + 10)} {n(bottom)} '
-                  f'H{n(right - 10)} Q{n(right)} {n(bottom)} {n(right)} {n(bottom - 10)} V{n(bottom - 12)} Z" fill="{DEEP_RED}"/>'
+                + f'<rect x="{n(left + 3)}" y="{n(top + 3)}" width="{n(bw - 6)}" height="{n(bh - 6)}" rx="8" fill="none" stroke="{DEEP_RED}" stroke-width="2"/>'
                 + f'<rect x="{n(left + 1)}" y="{n(top + 1)}" width="{n(bw - 2)}" height="{n(bh - 2)}" rx="9" fill="none" stroke="{GOLD}" stroke-width="1.5"/>'
-                + f'<path d="M{n(left + 4)} {n(h / 2)} L{n(left + 9)} {n(h / 2 - 5)} L{n(left + 14)} {n(h / 2)} L{n(left + 9)} {n(h / 2 + 5)} Z" fill="{GOLD}"/>')
+                + f'<path d="M{n(left + 4)} {n(mid)} L{n(left + 9)} {n(mid - 5)} L{n(left + 14)} {n(mid)} L{n(left + 9)} {n(mid + 5)} Z" fill="{GOLD}"/>')
         write(f"{name}.svg", (left, top, bw + 3, bh + 4), body)
 
 
