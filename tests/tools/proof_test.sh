@@ -16,11 +16,15 @@ fail() { echo "proof_test: $*" >&2; failures=$((failures + 1)); }
 "$proof" "$work/proof.pdf" 2>"$work/err" || { cat "$work/err" >&2; fail "amud-proof failed"; exit 1; }
 pages="$(pdfinfo "$work/proof.pdf" | sed -n 's/^Pages: *//p')"
 pdftotext "$work/proof.pdf" "$work/proof.txt" || { fail "pdftotext cannot read the sheet"; exit 1; }
+pdftotext -layout "$work/proof.pdf" "$work/proof-layout.txt" || { fail "pdftotext cannot lay out the sheet"; exit 1; }
 
 # Each PDF page opens with its heading; pdftotext ends every page with a form feed,
 # and marks the direction of lines on pages of mostly Persian text (U+202A-U+202C).
-awk 'BEGIN { RS = "\f" } NF { split($0, lines, "\n"); print lines[1] }' "$work/proof.txt" \
-  | sed 's/\xe2\x80\xaa//g; s/\xe2\x80\xab//g; s/\xe2\x80\xac//g' >"$work/headings"
+# The headings are read from the page's layout, top line first: in reading order
+# pdftotext takes a page of mostly Persian text column by column from the right,
+# so a long heading at the top left can come after the right-hand column.
+awk 'BEGIN { RS = "\f" } NF { split($0, lines, "\n"); print lines[1] }' "$work/proof-layout.txt" \
+  | sed 's/\xe2\x80\xaa//g; s/\xe2\x80\xab//g; s/\xe2\x80\xac//g; s/^ *//' >"$work/headings"
 [ "$(wc -l <"$work/headings")" -eq "$pages" ] || fail "$pages PDF pages but $(wc -l <"$work/headings") headings"
 grep -vE '^page [0-9]+ ' "$work/headings" | head -3 | while read -r h; do fail "a page opens with '$h', not its heading"; done
 
