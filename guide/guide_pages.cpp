@@ -22,7 +22,9 @@ constexpr double margin = 12;
 constexpr double titleTop = 12;
 // Below the tallest title (72) with a little air.
 constexpr double cardTop = 92;
-constexpr Rect pictureBox {0, 0, stageWidth - 2 * margin, stageHeight - cardTop - margin};
+// A picture page's drawing is its ground (ground-route-picture.svg and its two
+// siblings), so the picture's clip only marks the page: it has no box to draw.
+constexpr Rect pictureBox {};
 
 }  // namespace
 
