@@ -8,8 +8,40 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace amud::art {
+
+namespace {
+
+// A raster with no transparent pixel (a ground) becomes RGB24, which cairo
+// copies instead of blending: a full-stage ground costs a third as much.
+cairo_surface_t* withoutAlphaIfOpaque(cairo_surface_t* argb)
+{
+    const int width = cairo_image_surface_get_width(argb), height = cairo_image_surface_get_height(argb);
+    const int stride = cairo_image_surface_get_stride(argb);
+    const unsigned char* data = cairo_image_surface_get_data(argb);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) != 0xff)
+                return argb;
+        }
+    }
+    cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(rgb) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_stride(rgb) != stride) {
+        cairo_surface_destroy(rgb);
+        return argb;
+    }
+    cairo_surface_flush(rgb);
+    std::memcpy(cairo_image_surface_get_data(rgb), data, static_cast<std::size_t>(stride) * height);
+    cairo_surface_mark_dirty(rgb);
+    cairo_surface_destroy(argb);
+    return rgb;
+}
+
+}  // namespace
 
 std::size_t ArtRaster::bytes() const
 {
@@ -86,6 +118,7 @@ const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPie
         renderPiece(cr, drawing, piece);
         cairo_destroy(cr);
         cairo_surface_flush(made.surface);
+        made.surface = withoutAlphaIfOpaque(made.surface);
     }
     bytes_ += made.bytes();
     entries_.push_front({key, made});

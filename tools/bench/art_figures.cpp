@@ -139,9 +139,19 @@ void walkEveryPage(Renderer& renderer)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     keepRasterMemoryReturnable();
+    // `amud-art-figures intro SCALE`: only the intro, ten times, for a profiler.
+    if (argc == 3 && std::string(argv[1]) == "intro") {
+        text::Faces::embedded();
+        Renderer renderer;
+        std::vector<double> intro, menu;
+        for (int i = 0; i < 10; ++i)
+            runIntroAndMenu(renderer, std::stod(argv[2]), intro, menu);
+        printSpread("intro", std::stod(argv[2]), "ten runs", spreadOf(intro));
+        return 0;
+    }
     const double start = wallMs();
     const double startCpu = cpuMs();
     text::Faces::embedded();
