@@ -20,6 +20,7 @@ ART = pathlib.Path(__file__).resolve().parent
 # (file name, pages, rows, part index 0-2) per collection.
 COLLECTIONS = {
     "lectures": {
+        "what": "lectures",
         "heading": "سخنرانی\u200cها",
         "sky": ("#0f1a2e", "#2a1f3d"),
         "letterbox": "#0f1a2e",
@@ -27,6 +28,7 @@ COLLECTIONS = {
                     ("part3", "10,11", 6, 2)],
     },
     "eulogies": {
+        "what": "eulogies",
         "heading": "مداحی\u200cها",
         "sky": ("#4a1020", "#2a1f3d"),
         "letterbox": "#4a1020",
@@ -63,7 +65,7 @@ def ground(collection, name, pages, rows, part):
     heading = lettering(collection["heading"], 40, "#d9a520", 462, 96)
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="480" height="800" viewBox="0 0 480 800"
      data-pages="{pages}" data-letterbox="{collection['letterbox']}">
-  <!-- The audio pages of the {name.split('-')[0].replace('part', 'part ')} ({rows} rows): the collection's name at the
+  <!-- The {collection['what']}' {("first", "second", "third")[part]} part, {"pages " + pages.replace(",", " and ") if "," in pages else "page " + pages} ({rows} {"row" if rows == 1 else "rows"} a page): the collection's name at the
        top right, the rows on a panel, and a gold rim that joins the open part's
        tab to the panel. Written by make_audio_grounds.py. -->
   <defs>
