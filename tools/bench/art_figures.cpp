@@ -92,34 +92,47 @@ Spread spreadOf(std::vector<double> ms)
     return s;
 }
 
+// One animated frame's cost, and whether it had to rasterise a drawing (the
+// first frame a drawing shows at a scale) or only composited cached rasters.
+struct FrameCosts {
+    std::vector<double> compositing;
+    std::vector<double> rasterising;
+};
+
+void measureFrame(Renderer& renderer, Stage& stage, Canvas& canvas, FrameCosts& costs)
+{
+    const std::size_t missesBefore = renderer.artRasters().misses();
+    const double t = cpuMs();
+    stage.tick();
+    canvas.paint(renderer, stage);
+    const double ms = cpuMs() - t;
+    (renderer.artRasters().misses() == missesBefore ? costs.compositing : costs.rasterising).push_back(ms);
+}
+
 // Plays the intro from page 1 to the main menu and its entrance, a tick and a
 // paint per frame, as the window does while something animates.
-void runIntroAndMenu(Renderer& renderer, double scale, std::vector<double>& intro, std::vector<double>& menu)
+void runIntroAndMenu(Renderer& renderer, double scale, FrameCosts& intro, FrameCosts& menu)
 {
     std::ostringstream out, err;
     Simulator sim(out, err, nullptr);
     Stage& stage = sim.stage();
     Canvas canvas(scale);
     canvas.paint(renderer, stage);
-    while (stage.pages().currentPage() != 4) {
-        const double t = cpuMs();
-        stage.tick();
-        canvas.paint(renderer, stage);
-        intro.push_back(cpuMs() - t);
-    }
+    while (stage.pages().currentPage() != 4)
+        measureFrame(renderer, stage, canvas, intro);
     // The main menu's 17-frame entrance (the title reveal runs alongside).
-    for (int frame = 2; frame <= 17; ++frame) {
-        const double t = cpuMs();
-        stage.tick();
-        canvas.paint(renderer, stage);
-        menu.push_back(cpuMs() - t);
-    }
+    for (int frame = 2; frame <= 17; ++frame)
+        measureFrame(renderer, stage, canvas, menu);
 }
 
-void printSpread(const char* what, double scale, const char* run, const Spread& s)
+void printCosts(const char* what, double scale, const char* run, const FrameCosts& costs)
 {
-    std::printf("%s at scale %.0f, %s: median %.3f ms, worst %.3f ms CPU per frame (%zu frames)\n", what, scale, run,
-                s.median, s.worst, s.frames);
+    const Spread c = spreadOf(costs.compositing), r = spreadOf(costs.rasterising);
+    std::printf("%s at scale %.0f, %s: compositing median %.3f ms, worst %.3f ms CPU per frame (%zu frames)", what,
+                scale, run, c.median, c.worst, c.frames);
+    if (r.frames)
+        std::printf("; %zu frames rasterised drawings first shown, worst %.1f ms", r.frames, r.worst);
+    std::printf("\n");
 }
 
 void walkEveryPage(Renderer& renderer)
@@ -146,10 +159,10 @@ int main(int argc, char** argv)
     if (argc == 3 && std::string(argv[1]) == "intro") {
         text::Faces::embedded();
         Renderer renderer;
-        std::vector<double> intro, menu;
+        FrameCosts intro, menu;
         for (int i = 0; i < 10; ++i)
             runIntroAndMenu(renderer, std::stod(argv[2]), intro, menu);
-        printSpread("intro", std::stod(argv[2]), "ten runs", spreadOf(intro));
+        printCosts("intro", std::stod(argv[2]), "ten runs", intro);
         return 0;
     }
     const double start = wallMs();
@@ -168,10 +181,10 @@ int main(int argc, char** argv)
     for (const double scale : {1.0, 2.0}) {
         Renderer renderer;
         for (const char* run : {"first run", "second run (cached)"}) {
-            std::vector<double> intro, menu;
+            FrameCosts intro, menu;
             runIntroAndMenu(renderer, scale, intro, menu);
-            printSpread("intro", scale, run, spreadOf(intro));
-            printSpread("main menu entrance", scale, run, spreadOf(menu));
+            printCosts("intro", scale, run, intro);
+            printCosts("main menu entrance", scale, run, menu);
         }
         std::printf("  art rasters at scale %.0f: %zu, %.1f MiB\n", scale, renderer.artRasters().rasterCount(),
                     renderer.artRasters().memoryBytes() / 1048576.0);
