@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -200,6 +201,83 @@ TEST(RecitationText, EveryWordIsVowelledAndNoPartBeginsOrEndsWithAMark)
                 continue;
             const bool longEnding = n > 1 && (letters[n - 1] == U'ى' || letters[n - 1] == U'ي' || letters[n - 1] == U'و');
             EXPECT_TRUE(marked[n - 1] || (longEnding && marked[n - 2])) << "no ending on " << spelled(word);
+        }
+    }
+}
+
+// Every letter inside a word is vowelled too, not only its last: a letter goes without
+// a sign only where the text's orthography leaves it bare. That is an alef or an alef
+// maqsura; a long و after a damma or a long ي after a kasra; the letter before a long
+// alef (its fatha is not written: السَّلامُ, سَيِّداً); the article's lam before a letter
+// doubled by its shadda (الشَّهِيدِ); and the two lams of the name of God, written
+// اللهِ. So a word typed, or pasted in, without its inner vowels fails here.
+std::vector<std::size_t> unvowelledLetters(const Word& word)
+{
+    struct Letter {
+        char32_t cp;
+        bool marked = false;
+        bool fatha = false, damma = false, kasra = false, shadda = false;
+    };
+    std::vector<Letter> letters;
+    for (char32_t cp : word.characters) {
+        if (!isMark(cp)) {
+            letters.push_back({ cp });
+        } else if (!letters.empty()) {
+            Letter& l = letters.back();
+            l.marked = true;
+            l.fatha |= cp == 0x064E;
+            l.damma |= cp == 0x064F;
+            l.kasra |= cp == 0x0650;
+            l.shadda |= cp == 0x0651;
+        }
+    }
+    std::u32string bare;
+    for (const Letter& l : letters) bare += l.cp;
+    // The name of God, on its own or after a one-letter prefix: its two lams.
+    std::size_t godAt = std::u32string::npos;
+    for (std::size_t prefix : { std::size_t { 0 }, std::size_t { 1 } }) {
+        const std::u32string rest = bare.substr(std::min(prefix, bare.size()));
+        if ((prefix == 0 || std::u32string(U"وفبل").find(bare[0]) != std::u32string::npos)
+            && (rest == U"الله" || rest == U"اللهم"))
+            godAt = prefix;
+    }
+    std::vector<std::size_t> unvowelled;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const Letter& l = letters[i];
+        if (l.marked || l.cp == U'ا' || l.cp == U'ى' || l.cp == U'آ') continue;
+        const Letter* before = i > 0 ? &letters[i - 1] : nullptr;
+        const Letter* after = i + 1 < letters.size() ? &letters[i + 1] : nullptr;
+        if (l.cp == U'و' && before && before->damma) continue;
+        if (l.cp == U'ي' && before && before->kasra) continue;
+        if (after && (after->cp == U'ا' || after->cp == U'ى')) continue;
+        if (l.cp == U'ل' && before && before->cp == U'ا' && after && after->shadda) continue;
+        if (godAt != std::u32string::npos && (i == godAt + 1 || i == godAt + 2)) continue;
+        unvowelled.push_back(i);
+    }
+    return unvowelled;
+}
+
+TEST(RecitationText, EveryLetterOfEveryWordIsVowelled)
+{
+    // The rule itself, on words with and without their vowels.
+    const auto check = [](std::string_view w) { return unvowelledLetters(wordsOf(w).at(0)); };
+    EXPECT_TRUE(check("وَحَبِيبِهِ").empty());
+    EXPECT_TRUE(check("السَّلامُ").empty());
+    EXPECT_TRUE(check("فَلَعَنَ").empty());
+    EXPECT_TRUE(check("اللهُ").empty());
+    EXPECT_EQ(check("وَحَبيبِهِ"), (std::vector<std::size_t> { 2, 3 }));   // no kasra before the long ي
+    EXPECT_EQ(check("الحُسَيْنِ"), (std::vector<std::size_t> { 1 }));      // the article's lam without its sukun
+    EXPECT_EQ(check("مَظلُومِ"), (std::vector<std::size_t> { 1 }));
+    EXPECT_EQ(check("حبيبه").size(), 5u);
+
+    for (const auto& segment : recitationSegments()) {
+        SCOPED_TRACE(segment.textPart);
+        const TextBlock* block = content().find(segment.textPart);
+        ASSERT_NE(block, nullptr);
+        for (const Word& word : wordsOf(runText(*block))) {
+            const auto unvowelled = unvowelledLetters(word);
+            EXPECT_TRUE(unvowelled.empty())
+                << spelled(word) << ": letter " << (unvowelled.empty() ? 0 : unvowelled[0] + 1) << " has no vowel";
         }
     }
 }
