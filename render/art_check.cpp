@@ -155,6 +155,11 @@ private:
         for (const std::string& error : parsed.errors)
             malformed(error);
         const std::string key = stemOf(file.name);
+        if (files_.find(key + ".alias")) {
+            malformed(file.name + ": " + key + " borrows another key's drawing, which moves by that key's motion; a "
+                      "motion stands beside a drawing of its own");
+            return;
+        }
         const std::string drawing = resolveDrawing(files_, key);
         if (drawing.empty()) {
             malformed(file.name + ": there is no drawing " + key + ".svg for this motion to move");

@@ -115,6 +115,8 @@ TEST(ArtCheck, EachMalformedFileIsNamedWithItsLineAndFault)
          "Menu.play is a button, and only a clip has frames"},
         {"motion without drawing", {{"Menu.motion", "layer panel\nkey 1 x=0\n"}},
          "there is no drawing Menu.svg"},
+        {"motion beside an alias", {{"Menu.svg", clipSvg}, {"Other.alias", "Menu\n"}, {"Other.motion", "layer panel\nkey 1 x=0\n"}},
+         "Other.motion: Other borrows another key's drawing"},
         {"alias to nothing", {{"page.stop.alias", "Menu.pley\n"}}, "page.stop.alias:1: 'Menu.pley' has no drawing"},
         {"alias loop", {{"page.stop.alias", "Menu.play\n"}, {"Menu.play.alias", "page.stop\n"}}, "an alias loop"},
         {"alias of a button to a drawing without states", {{"Menu.svg", clipSvg}, {"page.stop.alias", "Menu\n"}},
