@@ -110,7 +110,10 @@ TEST(AboutPage, CardCarriesTheFullTitleOneSentenceAndALowerCaseWebAddress)
 
     const std::string purpose = textOf(1);
     EXPECT_EQ(std::count(purpose.begin(), purpose.end(), '.'), 1) << "one sentence";
-    EXPECT_TRUE(purpose.ends_with("."));
+    // The full stop is followed by a right-to-left mark, so that under the
+    // left-to-right paragraph it stands at the left end of the last line, where the
+    // sentence ends, and not at its right end, before the line's first word.
+    EXPECT_TRUE(purpose.ends_with(".\u200F")) << "full stop, then the right-to-left mark";
 
     const std::string address = textOf(6);
     EXPECT_EQ(address, "amud.example.org");
