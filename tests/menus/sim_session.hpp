@@ -47,6 +47,16 @@ public:
         return out_.str();
     }
 
+    // A press and release at a stage point, as a real touch there makes; returns what
+    // they printed.
+    std::string touch(Point at)
+    {
+        out_.str("");
+        sim_.stage().pointerDown(at);
+        sim_.stage().pointerUp(at);
+        return out_.str();
+    }
+
     PageSequence& pages() { return sim_.stage().pages(); }
     Stage& stage() { return sim_.stage(); }
     bool hasQuit() const { return sim_.hasQuit(); }

@@ -162,6 +162,13 @@ std::optional<std::string> Simulator::runLine(std::string_view line)
         else
             return "key must be back, menu, search or other, got '" + w[1] + "'";
         stage_.key(key);
+    } else if (verb == "where") {
+        if (args != 1)
+            return usage("where NAME");
+        if (const auto point = tapPoint(w[1]))
+            out_ << "at " << w[1] << ' ' << point->x << ' ' << point->y << '\n';
+        else
+            out_ << "miss " << w[1] << '\n';
     } else if (verb == "state") {
         if (args != 0)
             return usage("state");
@@ -182,7 +189,7 @@ std::optional<std::string> Simulator::runLine(std::string_view line)
                 return "cannot write '" + w[1] + "': " + error;
         }
     } else {
-        return "unknown event '" + verb + "' (expected tick, tap, press, release, swipe, key, state or shot)";
+        return "unknown event '" + verb + "' (expected tick, tap, press, release, swipe, key, where, state or shot)";
     }
     return std::nullopt;
 }
@@ -193,14 +200,22 @@ void Simulator::tap(const std::string& name)
         release();
 }
 
-bool Simulator::press(const std::string& name)
+std::optional<Point> Simulator::tapPoint(const std::string& name) const
 {
     const auto found = shownButtonsNamed(stage_.pages(), name);
-    if (found.size() != 1) {
+    if (found.size() != 1)
+        return std::nullopt;
+    return found.front()->stageHitArea().centre();
+}
+
+bool Simulator::press(const std::string& name)
+{
+    const auto point = tapPoint(name);
+    if (!point) {
         out_ << "miss " << name << '\n';
         return false;
     }
-    pressPoint_ = found.front()->stageHitArea().centre();
+    pressPoint_ = point;
     stage_.pointerDown(*pressPoint_);
     return true;
 }

@@ -36,6 +36,9 @@ public:
     Stage& stage() { return stage_; }
 
 private:
+    // The centre of the hit area of the one shown button whose path ends in name,
+    // where tap and press touch it; none when no shown button (or several) match.
+    std::optional<Point> tapPoint(const std::string& name) const;
     void tap(const std::string& name);
     bool press(const std::string& name);
     void release();
