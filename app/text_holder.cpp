@@ -69,9 +69,12 @@ void TextHolder::addTextBlock(std::string_view name, double width, double height
         found = blocks_.end() - 1;
     }
     Block& block = **found;
+    using Note = text::TextLibrary::PlacementNote;
+    Note note { Note::Kind::WholeLife };
     if (const auto* span = std::get_if<FrameSpan>(&placement)) {
         assert(span->firstFrame >= 1 && span->firstFrame <= span->lastFrame);
         block.frames.emplace_back(span->firstFrame, span->lastFrame);
+        note = Note { Note::Kind::Frames, span->firstFrame, span->lastFrame };
     } else if (std::holds_alternative<WholeLife>(placement)) {
         block.frames.emplace_back(1, std::numeric_limits<int>::max());
     } else {
@@ -79,9 +82,11 @@ void TextHolder::addTextBlock(std::string_view name, double width, double height
         const int frame = frameOfButtonState(state.state);
         block.frames.emplace_back(frame, frame);
         block.stateLayer = state.stateLayer;
+        note = Note { Note::Kind::State, 0, 0, frame, state.stateLayer };
     }
     ++placementCount_;
     library_.notePlacement(holderClass());
+    library_.notePlacement(holderClass(), name, note);
 }
 
 void TextHolder::addTextBlock(std::string_view name, BlockPlacement placement, Point position)

@@ -3,6 +3,8 @@
 // set, so registering a face again changes nothing.
 #include "text/text_library.hpp"
 
+#include <algorithm>
+
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +90,40 @@ bool TextLibrary::canDraw(const TextBlock& block) const
             if (!isFaceRegistered(faceClassOfFamily(run.family)))
                 return false;
     return true;
+}
+
+void TextLibrary::notePlacement(std::string_view holderClass, std::string_view blockName, const PlacementNote& note)
+{
+    PlacementRecord& record = placements_[std::string(blockName)];
+    if (record.holder.empty())
+        record.holder = std::string(holderClass);
+    switch (note.kind) {
+    case PlacementNote::Kind::Frames:
+        record.firstFrame = std::min(record.firstFrame.value_or(note.firstFrame), note.firstFrame);
+        record.lastFrame = std::max(record.lastFrame.value_or(note.lastFrame), note.lastFrame);
+        break;
+    case PlacementNote::Kind::WholeLife:
+        record.wholeLife = true;
+        break;
+    case PlacementNote::Kind::State: {
+        static constexpr const char* names[] = { "up", "over", "down" };
+        std::vector<std::string> states;
+        for (int state = 1; state <= 3; ++state) {
+            const bool had = std::find(record.states.begin(), record.states.end(), names[state - 1]) != record.states.end();
+            if (had || state == note.state)
+                states.emplace_back(names[state - 1]);
+        }
+        record.states = std::move(states);
+        record.stateLayer = note.stateLayer;
+        break;
+    }
+    }
+}
+
+const TextLibrary::PlacementRecord* TextLibrary::placementOf(std::string_view blockName) const
+{
+    const auto found = placements_.find(blockName);
+    return found == placements_.end() ? nullptr : &found->second;
 }
 
 TextLibrary::HolderRecord TextLibrary::holderRecord(std::string_view holderClass) const

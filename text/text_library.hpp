@@ -9,9 +9,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/text_content.hpp"
 
@@ -72,7 +74,26 @@ public:
 
     void setFaceAvailability(FaceAvailability availability) { availability_ = std::move(availability); }
 
+    // Where a block shows, as its holder registered it: a span of frames (pages, for
+    // the page sequence), the whole life of a single-frame clip, or button states with
+    // their stateLayer. Every registration of the same block adds to one record.
+    struct PlacementRecord {
+        std::string holder;                       // the holder's class name
+        std::optional<int> firstFrame, lastFrame; // the frames of all its spans, first to last
+        bool wholeLife = false;
+        std::vector<std::string> states;          // "up", "over", "down", each once, in that order
+        std::optional<int> stateLayer;
+    };
+    struct PlacementNote {
+        enum class Kind { Frames, WholeLife, State } kind;
+        int firstFrame = 0, lastFrame = 0;       // Frames
+        int state = 0;                           // State: 1 up, 2 over, 3 down
+        int stateLayer = 0;                      // State
+    };
     void notePlacement(std::string_view holderClass) { ++holders_[std::string(holderClass)].placements; }
+    void notePlacement(std::string_view holderClass, std::string_view blockName, const PlacementNote& note);
+    // The record of a block no holder has placed yet is nullptr.
+    const PlacementRecord* placementOf(std::string_view blockName) const;
     void noteConstruction(std::string_view holderClass) { ++holders_[std::string(holderClass)].constructions; }
     HolderRecord holderRecord(std::string_view holderClass) const;
 
@@ -81,6 +102,7 @@ private:
     FaceAvailability availability_;
     std::set<std::string, std::less<>> registered_;
     std::map<std::string, HolderRecord, std::less<>> holders_;   // one entry per holder class
+    std::map<std::string, PlacementRecord, std::less<>> placements_;   // by block name
 };
 
 }  // namespace amud::text

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// The summary line goes to standard output unless the dump does, so that the dump's
+// standard output is one JSON document and nothing else.
+#include "tools/content_check/run.hpp"
+
+#include "app/page_sequence.hpp"
+#include "text/content_check.hpp"
+#include "text/content_dump.hpp"
+#include "text/faces.hpp"
+#include "text/text_content.hpp"
+#include "text/text_engine.hpp"
+#include "text/text_library.hpp"
+#include "tools/content_check/census.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace amud {
+
+using namespace amud::text;
+
+int runContentCheck(const std::vector<std::string>& files, ContentOutput output, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> texts;
+    for (const std::string& name : files) {
+        std::ifstream in(name, std::ios::binary);
+        if (!in) {
+            err << name << ": cannot be read\n";
+            return 1;
+        }
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        texts.push_back(bytes.str());
+    }
+    std::vector<ContentSource> sources;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        sources.push_back({ files[i], texts[i] });
+
+    const auto loaded = sources.empty() ? TextContent::load() : TextContent::parse(sources);
+    for (const ContentError& error : loaded.errors)
+        err << error.describe() << '\n';
+    if (!loaded.ok())
+        return 1;
+
+    const auto engine = createPangoEngine(Faces::embedded());
+    const auto problems = checkContent(*loaded.content, *engine);
+    for (const ContentProblem& problem : problems)
+        err << problem.describe() << '\n';
+    std::ostream& summary = output == ContentOutput::Json ? err : out;
+    summary << loaded.content->blocks().size() << " blocks checked, " << problems.size() << " problems\n";
+
+    if (output == ContentOutput::Json) {
+        constructEveryTextHolder();
+        const TextLibrary& library = TextLibrary::app();
+        writeContentJson(out, *loaded.content, *engine,
+                         [&library](std::string_view name) { return library.placementOf(name); }, "PageSequence");
+    }
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace amud
