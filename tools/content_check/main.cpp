@@ -18,9 +18,10 @@ const amud::cli::Program program {
     .summary = "Check every text block of Amud's content (the embedded texts, or the FILEs\n"
                "given) and print one line per problem. Exit status 0 when all is well,\n"
                "1 on any problem.",
-    .options = "  --json     also write every block, its placement and its laid-out lines,\n"
-               "             and the faces with their size adjustment, as one JSON document\n"
-               "             on standard output (problems and the summary go to standard error)\n",
+    .options = "      --json     also write every block, its placement and its laid-out lines,\n"
+               "                 and the faces with their size adjustment, as one JSON\n"
+               "                 document on standard output (the problems and the summary\n"
+               "                 go to standard error)\n",
     .maxOperands = std::size_t(-1),
 };
 
