@@ -10,6 +10,7 @@
 #include "render/renderer.hpp"
 #include "tests/menus/sim_session.hpp"
 
+#include <cairo-pdf.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -193,6 +194,30 @@ TEST(ArtRender, ASecondPaintOnlyCompositesCachedRasters)
     Screen dense(2);
     dense.paint(renderer, sim.stage());
     EXPECT_GT(renderer.artRasters().misses(), made);
+}
+
+TEST(ArtRender, APdfGetsVectorsNotRasters)
+{
+    testing::SimSession sim;
+    Renderer renderer(fixtures());
+    sim("tick 5");
+    std::string pdf;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &pdf, 480, 800);
+    cairo_t* cr = cairo_create(surface);
+    renderer.paint(cr, sim.stage());
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
+    EXPECT_EQ(renderer.artRasters().misses(), 0u) << "drawings go to a PDF as vectors";
+    EXPECT_GT(pdf.size(), 1000u);
+    // The ground's colour is a fill operator in the page's content, not an image.
+    EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
 }
 
 }  // namespace
