@@ -102,11 +102,16 @@ struct FrameCosts {
 void measureFrame(Renderer& renderer, Stage& stage, Canvas& canvas, FrameCosts& costs)
 {
     const std::size_t missesBefore = renderer.artRasters().misses();
+    const std::size_t blocksBefore = renderer.rasters().rasterCount(), blockBytesBefore = renderer.rasters().memoryBytes();
     const double t = cpuMs();
     stage.tick();
     canvas.paint(renderer, stage);
     const double ms = cpuMs() - t;
-    (renderer.artRasters().misses() == missesBefore ? costs.compositing : costs.rasterising).push_back(ms);
+    // A text block shown for the first time is laid out and rasterised too.
+    const bool rasterised = renderer.artRasters().misses() != missesBefore ||
+                            renderer.rasters().rasterCount() != blocksBefore ||
+                            renderer.rasters().memoryBytes() != blockBytesBefore;
+    (rasterised ? costs.rasterising : costs.compositing).push_back(ms);
 }
 
 // Plays the intro from page 1 to the main menu and its entrance, a tick and a
@@ -131,7 +136,7 @@ void printCosts(const char* what, double scale, const char* run, const FrameCost
     std::printf("%s at scale %.0f, %s: compositing median %.3f ms, worst %.3f ms CPU per frame (%zu frames)", what,
                 scale, run, c.median, c.worst, c.frames);
     if (r.frames)
-        std::printf("; %zu frames rasterised drawings first shown, worst %.1f ms", r.frames, r.worst);
+        std::printf("; %zu frames rasterised drawings or text blocks first shown, worst %.1f ms", r.frames, r.worst);
     std::printf("\n");
 }
 
