@@ -137,6 +137,12 @@ PANEL_W, PANEL_H = 440, 172
 INTERFK_AT = (12, 600)
 INTERFK_W, INTERFK_H = 456, 188
 CHOOSER_X, CHOOSER_Y, CHOOSER_W, CHOOSER_H, CHOOSER_PITCH = 480 - 12 - 284.4, 80, 284.4, 48, 52
+# A category button's caption stands low in its box (the main face's tall ascent
+# and its descenders) and the first one reaches the box's right end, so the drawn
+# face sits this much below the hit area's top, reaches this much below its bottom
+# (into the gap before the next button) and this much past its right end (towards
+# the stage's margin): the lettering then stands clear inside the face's rim.
+CHOOSER_FACE_TOP, CHOOSER_FACE_BELOW, CHOOSER_FACE_RIGHT = 6, 6, 4
 SELECTOR_AT = (12, 288)
 
 
@@ -411,10 +417,15 @@ def draw_selectors():
         # button. A selector stands at the stage's origin, so this is in stage units.
         bx = CHOOSER_X
         by = CHOOSER_Y + c["row"] * CHOOSER_PITCH
-        body = (f'<rect x="{n(bx - 3)}" y="{n(by - 2)}" width="{n(CHOOSER_W + 6)}" height="{CHOOSER_H + 4}" rx="12" '
+        # It rings the button's drawn face, which stands a little below and to
+        # the right of the hit area.
+        top = by + CHOOSER_FACE_TOP
+        face_w, face_h = CHOOSER_W + CHOOSER_FACE_RIGHT, CHOOSER_H + CHOOSER_FACE_BELOW - CHOOSER_FACE_TOP
+        mid = top + face_h / 2
+        body = (f'<rect x="{n(bx - 3)}" y="{n(top - 2)}" width="{n(face_w + 6)}" height="{n(face_h + 4)}" rx="12" '
                 f'fill="none" stroke="{YELLOW}" stroke-width="2"/>'
-                f'<path d="M{n(bx - 12)} {n(by + 14)} L{n(bx - 4)} {n(by + 24)} L{n(bx - 12)} {n(by + 34)} Z" fill="{YELLOW}"/>')
-        write(f"{selector}.svg", (bx - 14, by - 4, CHOOSER_W + 20, CHOOSER_H + 8), body)
+                f'<path d="M{n(bx - 12)} {n(mid - 10)} L{n(bx - 4)} {n(mid)} L{n(bx - 12)} {n(mid + 10)} Z" fill="{YELLOW}"/>')
+        write(f"{selector}.svg", (bx - 14, by - 4, face_w + 20, CHOOSER_H + CHOOSER_FACE_BELOW + 8), body)
         for button, panel in buttons:
             corner, s, _ = places[button]
             if s is None:
@@ -455,19 +466,28 @@ def draw_chooser():
     write("Symbol2b_229.sdf.svg", (0, 0, 456, y + INTERFK_H + 4), body)
     # The four category buttons: a dark face, the category's colour as a band
     # at the left end (the captions reach the right end), the caption (a text
-    # block) over the middle.
+    # block) over the middle. The face stands a little lower than the hit area
+    # and reaches past its right end (CHOOSER_FACE_*), so the caption's ink,
+    # which sits low and long, keeps clear of the rim.
     for selector, c in CATEGORIES.items():
-        w, h = CHOOSER_W, CHOOSER_H
+        w = CHOOSER_W + CHOOSER_FACE_RIGHT
+        top, bottom = CHOOSER_FACE_TOP, CHOOSER_H + CHOOSER_FACE_BELOW
 
-        def face(dy, fill, rim, rim_w):
-            return (f'<rect x="1" y="{1 + dy}" width="{n(w - 2)}" height="{h - 2}" rx="10" fill="{fill}" stroke="{rim}" stroke-width="{rim_w}"/>'
-                    f'<path d="M13 {2 + dy} H11 Q2 {2 + dy} 2 {11 + dy} V{n(h - 11 + dy)} '
-                    f'Q2 {n(h - 2 + dy)} 11 {n(h - 2 + dy)} H13 Z" fill="{c["face"]}"/>')
+        def face(dy, fill, rim, rim_w, shrink=0):
+            y0, y1 = top + dy, bottom - shrink + dy
+            return (f'<rect x="1" y="{n(y0)}" width="{n(w - 2)}" height="{n(y1 - y0 - 1)}" rx="10" fill="{fill}" stroke="{rim}" stroke-width="{rim_w}"/>'
+                    f'<path d="M13 {n(y0 + 1)} H11 Q2 {n(y0 + 1)} 2 {n(y0 + 10)} V{n(y1 - 11)} '
+                    f'Q2 {n(y1 - 2)} 11 {n(y1 - 2)} H13 Z" fill="{c["face"]}"/>')
 
-        body = (f'<g id="up">{shadow_rect(1, 1, w - 2, h - 2)}{face(0, MAROON, GOLD, 2)}</g>\n'
-                f'<g id="over">{shadow_rect(1, 1, w - 2, h - 2)}{face(0, "#6a2033", "#fff0b0", 3)}</g>\n'
-                f'<g id="down">{face(2, "#2e0a14", GOLD, 2)}</g>')
-        write(f'{c["caption"]}.svg', (0, 0, w + 3, h + 4), body)
+        def shade():
+            return shadow_rect(1, top, w - 2, bottom - top - 1)
+
+        # Pressed, the face moves 2 down and gives up 2 of its height at the
+        # bottom, so it stays clear of the next button's face.
+        body = (f'<g id="up">{shade()}{face(0, MAROON, GOLD, 2)}</g>\n'
+                f'<g id="over">{shade()}{face(0, "#6a2033", "#fff0b0", 3)}</g>\n'
+                f'<g id="down">{face(2, "#2e0a14", GOLD, 2, shrink=2)}</g>')
+        write(f'{c["caption"]}.svg', (0, 0, w + 3, bottom + 3), body)
 
 
 def draw_slider():
