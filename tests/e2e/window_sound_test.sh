@@ -6,12 +6,14 @@
 # recording from the row's offset as opusdec decodes it (amud-capture-match:
 # cross-correlation, within 50 ms), and nothing may be written after a stop.
 # The points clicked are the buttons' centres on the 480 × 800 stage, which
-# the window shows at scale 1.
-# Usage: window_sound_test.sh AMUD AMUD_CAPTURE_MATCH SOUNDS_DIR
+# the window shows at scale 1, as amud-sim's `where` finds them after the same
+# moves, so the test follows the rows wherever the layout puts them.
+# Usage: window_sound_test.sh AMUD AMUD_CAPTURE_MATCH SOUNDS_DIR AMUD_SIM
 set -euo pipefail
 amud="$1"
 match="$2"
 sounds="$3"
+sim="$4"
 work="$(mktemp -d)"
 cleanup() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
@@ -41,6 +43,31 @@ done
 sleep 0.3
 
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+
+# The stage point of a button after the moves in $1 (amud-sim events, one per
+# line), as `X Y`.
+point_of() {
+  local moves="$1" name="$2" answer
+  answer="$(printf '%s\nwhere %s\n' "$moves" "$name" | "$sim" | grep -E "^(at|miss) $name( |$)")" ||
+    fail "amud-sim gave no answer for $name"
+  case "$answer" in
+    "at $name "*) echo "${answer#at "$name" }" ;;
+    *) fail "amud-sim finds no shown $name after: $moves" ;;
+  esac
+}
+to_w14=$'tick 320\nkey back\nswipe -1\nswipe -1\nswipe -1\nswipe -1\nswipe -1'
+to_menu=$'tick 320\nkey back\nswipe -1\nswipe -1\nswipe -1\nswipe -1\nswipe -1\nkey back\ntick 30'
+to_y1="$to_menu"$'\ntap button_105'
+w14_point="$(point_of "$to_w14" w14)"
+w14_stop_point="$(point_of "$to_w14" button_26)"
+menu_point="$(point_of "$to_menu" button_105)"
+y1_point="$(point_of "$to_y1" y1)"
+y1_stop_point="$(point_of "$to_y1" button_89)"
+read -r w14_x w14_y <<<"$w14_point"
+read -r w14_stop_x w14_stop_y <<<"$w14_stop_point"
+read -r menu_x menu_y <<<"$menu_point"
+read -r y1_x y1_y <<<"$y1_point"
+read -r y1_stop_x y1_stop_y <<<"$y1_stop_point"
 swipe_forward() {
   xdotool mousemove --window "$wid" 400 400 mousedown 1 \
           mousemove --window "$wid" 320 404 mousemove --window "$wid" 150 410 mouseup 1
@@ -51,10 +78,10 @@ swipe_forward() {
 # The device opens with the play and closes with the stop, and the disk driver
 # starts its file afresh on every open, so the file then holds just this row.
 play_and_stop() {
-  local name="$1" x="$2" y="$3" stop_x="$4" asset="$5" offset="$6"
+  local name="$1" x="$2" y="$3" stop_x="$4" stop_y="$5" asset="$6" offset="$7"
   click "$x" "$y"
   sleep 1.5
-  click "$stop_x" "$y"
+  click "$stop_x" "$stop_y"
   sleep 0.3
   [ -s "$capture" ] || fail "$name: no sound was captured"
   local size
@@ -72,15 +99,15 @@ play_and_stop() {
 xdotool key --window "$wid" XF86Back
 sleep 1
 for _ in 1 2 3 4 5; do swipe_forward; done
-play_and_stop w14 440 274 112 Mysound1 3552000
+play_and_stop w14 "$w14_x" "$w14_y" "$w14_stop_x" "$w14_stop_y" Mysound1 3552000
 
 # Back to the main menu (its entrance wires the buttons), its first entry
 # opens the eulogies' first part on page 13, whose row 1 is y1.
 xdotool key --window "$wid" XF86Back
 sleep 1.2
-click 350 372
+click "$menu_x" "$menu_y"
 sleep 0.5
-play_and_stop y1 440 178 112 Mysound5 1
+play_and_stop y1 "$y1_x" "$y1_y" "$y1_stop_x" "$y1_stop_y" Mysound5 1
 
 kill -0 "$app_pid" 2>/dev/null || fail "the app closed"
 echo "window_sound_test: ok"
