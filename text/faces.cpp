@@ -30,9 +30,14 @@ namespace {
 // The main face is wider and taller per em than the face the boxes were drawn for;
 // 0.86 is the largest adjustment at which every block of the app fits its box
 // (tools/fit_size_adjust finds it).
+constexpr double kMainSizeAdjust = 0.86;
+
+// The numeral face is cut from the main face, so it is drawn at the same
+// adjustment: its digits stand as tall as the letters around them, and a line
+// that holds digits is no taller than one without.
 constexpr FaceInfo kFaces[] = {
-    { FaceId::Main, "Font_4", kMainFamily, "Scheherazade", "content/faces/Font_4.ttf", 0.86 },
-    { FaceId::Numeral, "Font_5", kNumeralFamily, "Amud Numerals", "content/faces/Font_5.ttf", 1.0 },
+    { FaceId::Main, "Font_4", kMainFamily, "Scheherazade", "content/faces/Font_4.ttf", kMainSizeAdjust },
+    { FaceId::Numeral, "Font_5", kNumeralFamily, "Amud Numerals", "content/faces/Font_5.ttf", kMainSizeAdjust },
 };
 
 }  // namespace

@@ -37,14 +37,17 @@ guint16 toColorChannel(Rgb rgb, int shift) { return static_cast<guint16>(((rgb >
 
 // The font a run is drawn with: its face at the face's size adjustment times the
 // run's size. Only the font is adjusted; line heights and tracking are computed from
-// the stored size.
+// the stored size. An engine made with another adjustment for the main face scales
+// every face's adjustment by the same ratio, so the numeral face keeps its digits
+// the size of the main face's letters.
 PangoFontDescription* fontFor(const TextRun& run, double mainSizeAdjust)
 {
+    const FaceInfo* main = faceForRunFamily(kMainFamily);
     const FaceInfo* face = faceForRunFamily(run.family);
     assert(face && "a run names a family that no embedded face serves");
     if (!face)
-        face = faceForRunFamily(kMainFamily);
-    const double adjust = face->id == FaceId::Main ? mainSizeAdjust : face->sizeAdjust;
+        face = main;
+    const double adjust = face->sizeAdjust * (mainSizeAdjust / main->sizeAdjust);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, std::string(face->faceFamily).c_str());
     pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);

@@ -89,8 +89,9 @@ public:
 // The Pango + HarfBuzz + FriBidi engine over the given faces, which must outlive it.
 // Each face's runs are drawn at its sizeAdjust × their size.
 std::unique_ptr<TextEngine> createPangoEngine(const Faces& faces);
-// The same with another size adjustment for the main face, for the script that
-// finds the largest one at which the content fits.
+// The same with another size adjustment for the main face (and the numeral face
+// scaled along with it), for the script that finds the largest one at which the
+// content fits.
 std::unique_ptr<TextEngine> createPangoEngine(const Faces& faces, double mainSizeAdjust);
 
 }  // namespace amud::text

@@ -42,7 +42,6 @@ struct CaptionCase {
     const char* heading;   // word for word where given; nullptr where our own words stand
     std::size_t paragraphs;
     Align lastOfFirst;     // the last-line alignment of the first paragraph
-    double numeralSize = 0;  // where the digits cannot stand at the caption's size (0: they do)
 };
 
 constexpr Align C = Align::Center;
@@ -62,8 +61,7 @@ const CaptionCase cases[] = {
     {"Symbol29b_304", 148.25, 60.05, 30, 0.97, 1, nullptr, 2, C},
     // Medical centres: plain pillar marks.
     {"Symbol30_280", 172.75, 46.8, 38, 0.97, 879, nullptr, 1, C},
-    // The one known departure: at 38 the numeral face's ascent overflows this box.
-    {"Symbol31_281", 193.25, 42.05, 38, 0.97, 621, nullptr, 1, C, 37.6},
+    {"Symbol31_281", 193.25, 42.05, 38, 0.97, 621, nullptr, 1, C},
     {"Symbol32_282", 188.8, 44.1, 38, 1, 576, nullptr, 1, C},
     {"Symbol33_283", 173.75, 43.05, 38, 0.97, 414, nullptr, 1, E},
     {"Symbol34_284", 199.3, 43.1, 38, 1, 287, nullptr, 1, C},
@@ -118,8 +116,7 @@ TEST(MapCaptions, EveryCaptionHasTheBoxStyleAndParagraphsOfItsRow)
             for (const auto& run : paragraph.runs) {
                 SCOPED_TRACE(run.text);
                 EXPECT_FALSE(run.text.empty());
-                const bool digits = run.family == text::kNumeralFamily;
-                EXPECT_DOUBLE_EQ(run.size, digits && c.numeralSize > 0 ? c.numeralSize : c.size);
+                EXPECT_DOUBLE_EQ(run.size, c.size);
                 EXPECT_DOUBLE_EQ(run.opacity, c.opacity);
                 EXPECT_EQ(run.color, 0xffffffu);
                 EXPECT_DOUBLE_EQ(run.lineHeightPercent, 90);

@@ -334,8 +334,9 @@ TEST_F(Layout, CharacterInNeitherFaceDoesNotPullInASystemFont)
 }
 
 // The main face is drawn at k × each run's size: its advances (and so a line's
-// width) scale by k, while the numeral face, the line heights and the tracking stay
-// tied to the stored size.
+// width) scale by k, and the numeral face's with them, so digits keep the size of
+// the letters around them; the line heights and the tracking stay tied to the
+// stored size.
 TEST_F(Layout, MainFaceIsDrawnAtItsSizeAdjustment)
 {
     const double k = faceForRunFamily(kMainFamily)->sizeAdjust;
@@ -350,7 +351,7 @@ TEST_F(Layout, MainFaceIsDrawnAtItsSizeAdjustment)
     const Case cases[] = {
         { "a Persian phrase in the main face", mainRun("راهنمای پیاده‌روی اربعین", 45), k },
         { "vowelled Arabic in the main face", mainRun("السَّلامُ عَلىٰ وَلِيِّ اللهِ", 54), k },
-        { "digits in the numeral face", numeralRun("1452 ، 20", 45), 1.0 },
+        { "digits in the numeral face", numeralRun("1452 ، 20", 45), k },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -376,6 +377,15 @@ TEST_F(Layout, MainFaceIsDrawnAtItsSizeAdjustment)
     EXPECT_NEAR(drawn->geometry().lines[1].baseline - drawn->geometry().lines[0].baseline,
                 stored->geometry().lines[1].baseline - stored->geometry().lines[0].baseline, 1e-6);
     EXPECT_NEAR(drawn->geometry().lines[0].ascent, k * stored->geometry().lines[0].ascent, 0.01);
+
+    // The digits of a line do not push its first baseline lower than its letters
+    // alone would put it, at any size the content uses.
+    for (const double size : {30.0, 38.0, 45.0}) {
+        SCOPED_TRACE(size);
+        const auto letters = lay(block({ paragraph({ mainRun("میله شماره ", size) }) }));
+        const auto withDigits = lay(block({ paragraph({ mainRun("میله شماره ", size), numeralRun("621", size) }) }));
+        EXPECT_NEAR(withDigits->geometry().lines.at(0).baseline, letters->geometry().lines.at(0).baseline, 0.01);
+    }
 }
 
 }  // namespace

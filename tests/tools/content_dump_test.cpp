@@ -326,7 +326,8 @@ TEST_F(ContentDump, TheFacesCarryTheirFilesAndSizeAdjustments)
         EXPECT_EQ(entry["sizeAdjust"].number(), face.sizeAdjust);
     }
     EXPECT_LT(dump_["faces"]["Adobe Arabic"]["sizeAdjust"].number(), 1);
-    EXPECT_EQ(dump_["faces"]["B Compset"]["sizeAdjust"].number(), 1);
+    EXPECT_EQ(dump_["faces"]["B Compset"]["sizeAdjust"].number(), dump_["faces"]["Adobe Arabic"]["sizeAdjust"].number())
+        << "the numeral face is drawn at the main face's adjustment";
 }
 
 TEST(ContentDumpStatus, TheShippedContentPassesAndEveryPlacedBlockHasAHolder)
