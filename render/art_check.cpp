@@ -96,6 +96,10 @@ private:
         for (const int line : outline.textLines)
             malformed(file.name + ":" + std::to_string(line) +
                       ": <text> is not allowed (librsvg would pick a system font); write lettering with letter.py");
+        for (const SvgRepeatedId& repeated : outline.repeatedIds)
+            malformed(file.name + ":" + std::to_string(repeated.line) + ": id \"" + repeated.id +
+                      "\" is already the id of the element on line " + std::to_string(repeated.firstLine) +
+                      "; a reference to it (a url(#...) fill, a <use>, a layer) finds only one of them");
         if (outline.rootName != "svg")
             malformed(file.name + ":1: the root element is <" + outline.rootName + ">, not <svg>");
         if (!outline.attribute("viewBox"))

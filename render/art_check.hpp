@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The check of the artwork against what the app shows. Two kinds of fault:
-// a malformed file (it does not parse with librsvg, has <text>, a button
+// a malformed file (it does not parse with librsvg, has <text>, gives one id
+// to two elements, a button
 // without its three state groups, a motion that does not read or names no
 // group of its drawing, an alias to nothing, a ground with bad attributes, a
 // page with two grounds), and a missing drawing (an object the app shows, or

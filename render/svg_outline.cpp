@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <map>
 #include <sstream>
 
 namespace amud::art {
@@ -34,6 +35,22 @@ void collectText(xmlNode* node, std::vector<int>& lines)
             lines.push_back(static_cast<int>(xmlGetLineNo(child)));
         collectText(child, lines);
     }
+}
+
+// Every element's id, the root's included, in document order.
+void collectIds(xmlNode* node, std::map<std::string, int>& first, std::vector<SvgRepeatedId>& repeated)
+{
+    if (node->type == XML_ELEMENT_NODE) {
+        std::string id = attributeOf(node, reinterpret_cast<const xmlChar*>("id"));
+        if (!id.empty()) {
+            const int line = static_cast<int>(xmlGetLineNo(node));
+            const auto [it, added] = first.emplace(id, line);
+            if (!added)
+                repeated.push_back({std::move(id), line, it->second});
+        }
+    }
+    for (xmlNode* child = node->children; child; child = child->next)
+        collectIds(child, first, repeated);
 }
 
 void silence(void*, const char*, ...) {}
@@ -88,6 +105,8 @@ SvgOutline SvgOutline::read(std::string_view bytes, std::string_view fileName, s
                 outline.groups.push_back({std::move(id), static_cast<int>(xmlGetLineNo(child))});
         }
         collectText(root, outline.textLines);
+        std::map<std::string, int> firstLines;
+        collectIds(root, firstLines, outline.repeatedIds);
         if (isNamed(root, "text"))
             outline.textLines.push_back(static_cast<int>(xmlGetLineNo(root)));
     }

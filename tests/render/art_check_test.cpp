@@ -89,6 +89,14 @@ TEST(ArtCheck, EachMalformedFileIsNamedWithItsLineAndFault)
          "Menu.svg: librsvg cannot read it"},
         {"text element", {{"Menu.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\">\n<g id=\"a\">\n<text>x</text></g></svg>"}},
          "Menu.svg:3: <text> is not allowed"},
+        {"gradient sharing a layer's id",
+         {{"Menu.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\">\n"
+                       "<defs><linearGradient id=\"panel\"><stop offset=\"0\"/></linearGradient></defs>\n"
+                       "<g id=\"panel\"><rect width=\"9\" height=\"9\" fill=\"url(#panel)\"/></g></svg>"}},
+         "Menu.svg:3: id \"panel\" is already the id of the element on line 2"},
+        {"id repeated inside a group", {{"Menu.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\">\n"
+                                                     "<g id=\"a\"><rect id=\"r\"/>\n<rect id=\"r\"/></g></svg>"}},
+         "Menu.svg:3: id \"r\" is already the id of the element on line 2"},
         {"no viewBox", {{"Menu.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\"><g id=\"a\"/></svg>"}},
          "Menu.svg:1: the root has no viewBox"},
         {"button without over", {{"Menu.play.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\"><g id=\"up\"/><g id=\"down\"/></svg>"}},
