@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The content checks, on the laid-out geometry of each block.
 #include "text/content_check.hpp"
+#include "text/utf8.hpp"
 
 #include <cstdio>
 
@@ -13,22 +14,6 @@ std::string ContentProblem::describe() const
 }
 
 namespace {
-
-// Decodes UTF-8 that the loader has already validated.
-std::vector<char32_t> codePoints(std::string_view s)
-{
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 3;
-        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k <= extra && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
-}
 
 std::string hex(char32_t cp)
 {
@@ -64,7 +49,7 @@ std::vector<ContentProblem> checkBlock(const TextBlock& block, const BlockSource
         const auto& runs = block.paragraphs[p].runs;
         for (std::size_t r = 0; r < runs.size(); ++r) {
             const bool numeral = runs[r].family == kNumeralFamily;
-            for (char32_t cp : codePoints(runs[r].text)) {
+            for (char32_t cp : decodeUtf8(runs[r].text)) {
                 if (numeral && !isNumeralRunCharacter(cp))
                     report(runName(p, r) + ": a \"B Compset\" run holds " + hex(cp)
                            + "; it may hold only digits, spaces and the Arabic comma");

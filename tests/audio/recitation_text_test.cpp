@@ -6,6 +6,7 @@
 #include "app/text_node.hpp"
 #include "tests/menus/sim_session.hpp"
 #include "text/text_content.hpp"
+#include "text/utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ namespace amud {
 namespace {
 
 using text::TextBlock;
+using text::appendUtf8;
+using text::decodeUtf8;
 
 const text::TextContent& content()
 {
@@ -27,37 +30,6 @@ const text::TextContent& content()
         return result.ok() ? std::move(*result.content) : text::TextContent();
     }();
     return loaded;
-}
-
-std::vector<char32_t> decode(std::string_view s)
-{
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 3;
-        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k <= extra && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
-}
-
-std::string encode(char32_t cp)
-{
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
 }
 
 // The vowel signs, shadda and sukun (U+064B–U+0652) and the dagger alef.
@@ -73,7 +45,7 @@ std::vector<Word> wordsOf(std::string_view text)
 {
     std::vector<Word> words;
     bool inWord = false;
-    for (char32_t cp : decode(text)) {
+    for (char32_t cp : decodeUtf8(text)) {
         if (cp == U' ' || cp == U'\n') {
             inWord = false;
         } else if (cp == 0x060C) {
@@ -92,14 +64,14 @@ std::string lettersOf(const Word& word)
 {
     std::string out;
     for (char32_t cp : word.characters)
-        if (!isMark(cp)) out += encode(cp);
+        if (!isMark(cp)) appendUtf8(out, cp);
     return out;
 }
 
 std::string spelled(const Word& word)
 {
     std::string out;
-    for (char32_t cp : word.characters) out += encode(cp);
+    for (char32_t cp : word.characters) appendUtf8(out, cp);
     return out;
 }
 
@@ -180,7 +152,7 @@ TEST(RecitationText, EveryWordIsVowelledAndNoPartBeginsOrEndsWithAMark)
         SCOPED_TRACE(segment.textPart);
         const TextBlock* block = content().find(segment.textPart);
         ASSERT_NE(block, nullptr);
-        const auto characters = decode(runText(*block));
+        const auto characters = decodeUtf8(runText(*block));
         ASSERT_FALSE(characters.empty());
         EXPECT_TRUE(isLetter(characters.front()) || characters.front() == 0x0622);
         EXPECT_TRUE(isLetter(characters.back()) || isMark(characters.back()));

@@ -14,6 +14,7 @@
 #include "text/text_content.hpp"
 #include "text/text_engine.hpp"
 #include "text/text_library.hpp"
+#include "text/utf8.hpp"
 #include "tools/sim/simulator.hpp"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ using text::Align;
 using text::TextBlock;
 using text::TextParagraph;
 using text::TextRun;
+using text::decodeUtf8;
 
 constexpr double cardHeight = 706.2;
 
@@ -114,26 +116,11 @@ const text::TextContent& content()
     return *loaded.content;
 }
 
-std::u32string decode(const std::string& s)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = n == 1 ? c : c & (0x7F >> n);
-        for (int k = 1; k < n && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
-}
-
 std::u32string paragraphText(const TextParagraph& paragraph)
 {
     std::u32string text;
     for (const TextRun& run : paragraph.runs)
-        text += decode(run.text);
+        text += decodeUtf8(run.text);
     return text;
 }
 
@@ -182,7 +169,7 @@ TEST(TipCards, EachCardsBlockHasItsTablesBoxStyleAndParagraphs)
                 const bool numeralRun = run.family == text::kNumeralFamily;
                 EXPECT_TRUE(numeralRun || run.family == text::kMainFamily) << run.family;
                 bool runHasDigit = false;
-                for (char32_t c : decode(run.text)) {
+                for (char32_t c : decodeUtf8(run.text)) {
                     if (isDigit(c)) {
                         runHasDigit = true;
                         EXPECT_TRUE(numeralRun && c <= U'9') << "a digit outside an ASCII numeral run: " << run.text;
@@ -274,7 +261,7 @@ TEST(TipCards, EveryLineStaysInsideItsCardAndEachPhoneLabelHasALineOfItsOwn)
             // A letter's ink may reach a little into the inset, never past the edge.
             EXPECT_GE(line.inkLeft, -1) << "line " << shown.size() + 1;
             EXPECT_LE(line.inkRight, block.width + 1) << "line " << shown.size() + 1;
-            shown.push_back(decode(line.text));
+            shown.push_back(decodeUtf8(line.text));
         }
         if (!listCards.contains(row.className))
             continue;
@@ -282,7 +269,7 @@ TEST(TipCards, EveryLineStaysInsideItsCardAndEachPhoneLabelHasALineOfItsOwn)
         for (std::size_t i = 0; i < geometry.lines.size(); ++i) {
             const text::LineGeometry& line = geometry.lines[i];
             for (const std::u32string& label : labels) {
-                if (decode(line.text).starts_with(label)) {
+                if (decodeUtf8(line.text).starts_with(label)) {
                     listed.push_back(label);
                     EXPECT_GT(line.inkRight, block.width - text::kBlockInset - 24)
                         << "the list reads from the right edge";
