@@ -10,8 +10,6 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <set>
 #include <sstream>
 

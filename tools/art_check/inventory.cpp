@@ -14,7 +14,6 @@
 #include "tools/sim/simulator.hpp"
 
 #include <deque>
-#include <iomanip>
 #include <sstream>
 
 namespace amud::art {
