@@ -63,17 +63,27 @@ RsvgHandle* handleFrom(std::string_view bytes, std::string& error)
     return handle;
 }
 
-// A copy of the document keeping, of the top-level graphics, only those whose
-// index is in [first, last).
+// A copy of the document showing, of the top-level graphics, only those whose
+// index is in [first, last). The others are hidden, not removed: a gradient,
+// pattern or clip path inside one of them may still paint what is shown, and
+// SVG keeps such definitions available under a hidden ancestor. The display is
+// set last in the style attribute, so it wins over one the drawing gives.
 std::string documentKeeping(xmlDoc* doc, std::size_t first, std::size_t last)
 {
     xmlDoc* copy = xmlCopyDoc(doc, 1);
     const auto graphics = topLevelGraphics(copy);
+    const auto* style = reinterpret_cast<const xmlChar*>("style");
     for (std::size_t i = 0; i < graphics.size(); ++i) {
-        if (i < first || i >= last) {
-            xmlUnlinkNode(graphics[i]);
-            xmlFreeNode(graphics[i]);
+        if (i >= first && i < last)
+            continue;
+        std::string hidden;
+        if (xmlChar* given = xmlGetProp(graphics[i], style)) {
+            hidden = reinterpret_cast<const char*>(given);
+            xmlFree(given);
+            hidden += ";";
         }
+        hidden += "display:none";
+        xmlSetProp(graphics[i], style, reinterpret_cast<const xmlChar*>(hidden.c_str()));
     }
     xmlChar* text = nullptr;
     int size = 0;

@@ -105,7 +105,7 @@ TEST(ArtRender, ALayerMovesWithItsMotionAndKeepsItsStacking)
     screen.paint(renderer, sim.stage());
     EXPECT_EQ(screen.at(60, 70), 0xffff00u);
     EXPECT_EQ(screen.at(45, 70), 0x123456u) << "the ground shows where the dot has left";
-    EXPECT_EQ(screen.at(20, 680), 0xffffffu) << "the still part of the drawing";
+    EXPECT_EQ(screen.at(20, 680), 0xffffffu) << "the still part, painted with a gradient the moving layer holds";
     sim("tick 5");  // frame 11: under the still cover, which the document puts above it
     screen.paint(renderer, sim.stage());
     EXPECT_EQ(screen.at(110, 70), 0x00ff00u);
