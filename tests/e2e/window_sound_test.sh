@@ -14,33 +14,11 @@ amud="$1"
 match="$2"
 sounds="$3"
 sim="$4"
-work="$(mktemp -d)"
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "window_sound_test: $*" >&2; exit 1; }
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-
+test_name=window_sound_test
+source "$(dirname "$0")/../lib/real_window.sh"
+start_display
 capture="$work/audio.raw"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$capture" "$amud" 2>"$work/stderr.txt" &
-app_pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid="$(xdotool search --name 'Amud$' 2>/dev/null | head -n1 || true)"
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
-sleep 0.3
+start_app "$amud" "$capture"
 
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 
@@ -68,11 +46,6 @@ read -r w14_stop_x w14_stop_y <<<"$w14_stop_point"
 read -r menu_x menu_y <<<"$menu_point"
 read -r y1_x y1_y <<<"$y1_point"
 read -r y1_stop_x y1_stop_y <<<"$y1_stop_point"
-swipe_forward() {
-  xdotool mousemove --window "$wid" 400 400 mousedown 1 \
-          mousemove --window "$wid" 320 404 mousemove --window "$wid" 150 410 mouseup 1
-  sleep 0.3
-}
 
 # Plays a row by its buttons' centres, stops it, and checks the capture.
 # The device opens with the play and closes with the stop, and the disk driver
@@ -98,7 +71,7 @@ play_and_stop() {
 # creates Mysound1), 8 and 9. Row 2 of page 9 is w14.
 xdotool key --window "$wid" XF86Back
 sleep 1
-for _ in 1 2 3 4 5; do swipe_forward; done
+for _ in 1 2 3 4 5; do drag_left; sleep 0.3; done
 play_and_stop w14 "$w14_x" "$w14_y" "$w14_stop_x" "$w14_stop_y" Mysound1 3552000
 
 # Back to the main menu (its entrance wires the buttons), its first entry

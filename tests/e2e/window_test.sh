@@ -8,35 +8,12 @@
 set -euo pipefail
 amud="$1"
 sim="$2"
-work="$(mktemp -d)"
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "window_test: $*" >&2; exit 1; }
-
-# A display of our own; Xvfb writes the number it picked to fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$amud" 2>"$work/stderr.txt" &
-app_pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid="$(xdotool search --name 'Amud$' 2>/dev/null | head -n1 || true)"
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window appeared"
+test_name=window_test
+source "$(dirname "$0")/../lib/real_window.sh"
+start_display
+start_app "$amud" "$work/audio.raw"
 title="$(xdotool getwindowname "$wid")"
 [ "$title" = "عمود — Amud" ] || fail "the window is titled '$title', not 'عمود — Amud'"
-sleep 0.3
 
 # Drive it: Back to the main menu, the two trace keys, a drag to the left
 # (a swipe to page 5), a click on the first row's play button, and the pointer
@@ -45,8 +22,7 @@ xdotool key --window "$wid" XF86Back
 xdotool key --window "$wid" Menu
 xdotool key --window "$wid" XF86Search
 sleep 0.2
-xdotool mousemove --window "$wid" 400 400 mousedown 1 \
-        mousemove --window "$wid" 320 404 mousemove --window "$wid" 150 410 mouseup 1
+drag_left
 sleep 0.2
 xdotool mousemove --window "$wid" 440 178 click 1
 sleep 0.2

@@ -8,15 +8,7 @@ set -uo pipefail
 build="$1"
 version="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
-manifest="$build/install_manifest.txt"
-[ -f "$manifest" ] && cp "$manifest" "$work/manifest.saved"
-cleanup() {
-  rm -f "$manifest"
-  [ -f "$work/manifest.saved" ] && cp "$work/manifest.saved" "$manifest"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/../lib/kept_manifest.sh"
 failures=0
 fail() { echo "deb_test: $*" >&2; failures=$((failures + 1)); }
 

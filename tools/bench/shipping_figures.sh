@@ -6,15 +6,7 @@
 # Usage: tools/bench/shipping_figures.sh [BUILD_DIR]   (default: build; built already)
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
-work="$(mktemp -d)"
-manifest="$build/install_manifest.txt"
-[ -f "$manifest" ] && cp "$manifest" "$work/manifest.saved"
-cleanup() {
-  rm -f "$manifest"
-  [ -f "$work/manifest.saved" ] && cp "$work/manifest.saved" "$manifest"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tests/lib/kept_manifest.sh"
 
 (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null 2>&1)
 deb="$(ls "$work"/deb/amud_*.deb)"
