@@ -96,6 +96,7 @@ const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPie
     const Key key {&piece, std::llround(deviceScale * 4096)};
     if (const auto it = index_.find(key); it != index_.end()) {
         ++hits_;
+        it->second->paint = paint_;
         entries_.splice(entries_.begin(), entries_, it->second);
         return it->second->raster;
     }
@@ -121,9 +122,9 @@ const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPie
         made.surface = withoutAlphaIfOpaque(made.surface);
     }
     bytes_ += made.bytes();
-    entries_.push_front({key, made});
+    entries_.push_front({key, made, paint_});
     index_[key] = entries_.begin();
-    while (entries_.size() > 1 && bytes_ > byteBudget_)
+    while (bytes_ > byteBudget_ && entries_.back().paint != paint_)
         evictOldest();
     return entries_.front().raster;
 }

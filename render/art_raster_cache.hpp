@@ -2,8 +2,10 @@
 // Rasters of drawing pieces, made once per device scale and then only
 // composited. A raster covers exactly the piece's ink, in device pixels, and
 // remembers where its top-left pixel stands from the drawing's origin. The
-// cache keeps the most recently used rasters within a byte budget (the raster
-// just made is always kept), like the text blocks' cache.
+// cache keeps the most recently used rasters within a byte budget, like the
+// text blocks' cache, but never evicts a raster the current paint has used:
+// on a dense screen one page's rasters may pass the budget, and evicting them
+// would make every frame rasterise them again.
 #pragma once
 
 #include "render/drawing.hpp"
@@ -34,6 +36,9 @@ public:
     ArtRasterCache(const ArtRasterCache&) = delete;
     ArtRasterCache& operator=(const ArtRasterCache&) = delete;
 
+    // Starts a paint: rasters used from now on are kept until the next one.
+    void beginPaint() { ++paint_; }
+
     // The raster of the piece at the scale, made on first use.
     const ArtRaster& raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
 
@@ -48,6 +53,7 @@ private:
     struct Entry {
         Key key;
         ArtRaster raster;
+        std::size_t paint = 0;  // the last paint that used it
     };
 
     void evictOldest();
@@ -56,6 +62,7 @@ private:
     std::size_t bytes_ = 0;
     std::size_t hits_ = 0;
     std::size_t misses_ = 0;
+    std::size_t paint_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::map<Key, std::list<Entry>::iterator> index_;
 };

@@ -172,6 +172,7 @@ unsigned Renderer::letterboxRgb(const Stage& stage)
 
 void Renderer::paint(cairo_t* cr, const Stage& stage)
 {
+    artRasters_.beginPaint();
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, stageWidth, stageHeight);
     cairo_clip(cr);
