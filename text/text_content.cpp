@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace amud::text {
@@ -461,6 +463,28 @@ TextContent::LoadResult TextContent::parse(std::span<const ContentSource> source
 TextContent::LoadResult TextContent::load()
 {
     return parse(embeddedSources());
+}
+
+TextContent::LoadResult TextContent::loadFiles(const std::vector<std::string>& fileNames)
+{
+    if (fileNames.empty())
+        return load();
+    std::vector<std::string> texts;
+    for (const std::string& name : fileNames) {
+        std::ifstream in(name, std::ios::binary);
+        if (!in) {
+            LoadResult unreadable;
+            unreadable.errors.push_back({ name, 0, "cannot be read" });
+            return unreadable;
+        }
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        texts.push_back(bytes.str());
+    }
+    std::vector<ContentSource> sources;
+    for (std::size_t i = 0; i < fileNames.size(); ++i)
+        sources.push_back({ fileNames[i], texts[i] });
+    return parse(sources);
 }
 
 const TextBlock* TextContent::find(std::string_view name) const

@@ -47,6 +47,10 @@ public:
 
     // Parses the content files embedded in the executable.
     static LoadResult load();
+
+    // Reads the named files from disk and parses them, as load() would; with no names,
+    // the embedded files. A file that cannot be read is the only error reported.
+    static LoadResult loadFiles(const std::vector<std::string>& fileNames);
     static std::span<const ContentSource> embeddedSources();
 
     const TextBlock* find(std::string_view name) const;

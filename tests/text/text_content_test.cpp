@@ -4,6 +4,8 @@
 // file is reported with its name, the line and the fault.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,36 @@ TEST(TextContent, RemembersWhereEachBlockIsDefined)
     EXPECT_EQ(result.content->sourceOf("second")->file, "here.blocks");
     EXPECT_EQ(result.content->blocks().size(), 2u);
     EXPECT_EQ(result.content->blocks()[0].name, "first");
+}
+
+// The files named on a command line: read from disk as one body of content (the second
+// file uses the first one's style), each block remembered in its own file, and a name
+// that cannot be read is the error, named.
+TEST(TextContent, LoadsNamedFilesFromDiskAndNamesOneThatCannotBeRead)
+{
+    const std::string folder = testing::TempDir();
+    const std::string first = folder + "amud_first.blocks", second = folder + "amud_second.blocks";
+    const std::string style = "style s family=\"Adobe Arabic\" size=30 color=#000000 line-height=100\n";
+    std::ofstream(first) << style << "block a width=1 height=1\nparagraph align=start\nrun s \"\\u{200C}x\"\n";
+    std::ofstream(second) << "# s is the first file's style\n\nblock b width=1 height=1\nparagraph align=start\nrun s \"y\"\n";
+
+    const auto loaded = TextContent::loadFiles({ first, second });
+    for (const auto& error : loaded.errors)
+        ADD_FAILURE() << error.describe();
+    ASSERT_TRUE(loaded.ok());
+    ASSERT_EQ(loaded.content->blocks().size(), 2u);
+    EXPECT_EQ(loaded.content->find("a")->paragraphs[0].runs[0].text, "\u200Cx");
+    EXPECT_EQ(loaded.content->sourceOf("a")->file, first);
+    EXPECT_EQ(loaded.content->sourceOf("b")->file, second);
+    EXPECT_EQ(loaded.content->sourceOf("b")->line, 3);
+
+    const std::string missing = folder + "amud_no_such.blocks";
+    const auto unreadable = TextContent::loadFiles({ first, missing });
+    EXPECT_FALSE(unreadable.ok());
+    ASSERT_EQ(unreadable.errors.size(), 1u);
+    EXPECT_EQ(unreadable.errors[0].describe(), missing + ": cannot be read");
+    std::remove(first.c_str());
+    std::remove(second.c_str());
 }
 
 }  // namespace

@@ -12,31 +12,13 @@
 #include "text/text_library.hpp"
 #include "tools/content_check/census.hpp"
 
-#include <fstream>
-#include <sstream>
-
 namespace amud {
 
 using namespace amud::text;
 
 int runContentCheck(const std::vector<std::string>& files, ContentOutput output, std::ostream& out, std::ostream& err)
 {
-    std::vector<std::string> texts;
-    for (const std::string& name : files) {
-        std::ifstream in(name, std::ios::binary);
-        if (!in) {
-            err << name << ": cannot be read\n";
-            return 1;
-        }
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        texts.push_back(bytes.str());
-    }
-    std::vector<ContentSource> sources;
-    for (std::size_t i = 0; i < files.size(); ++i)
-        sources.push_back({ files[i], texts[i] });
-
-    const auto loaded = sources.empty() ? TextContent::load() : TextContent::parse(sources);
+    const auto loaded = TextContent::loadFiles(files);
     for (const ContentError& error : loaded.errors)
         err << error.describe() << '\n';
     if (!loaded.ok())

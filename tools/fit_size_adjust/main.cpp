@@ -7,8 +7,6 @@
 //
 //   amud-fit-size-adjust [FILES…]     (the embedded content unless files are named)
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,22 +45,7 @@ int wordCount(const TextBlock& block)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> names, texts;
-    for (int i = 1; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "%s: cannot be read\n", argv[i]);
-            return 1;
-        }
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        names.emplace_back(argv[i]);
-        texts.push_back(bytes.str());
-    }
-    std::vector<ContentSource> sources;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        sources.push_back({ names[i], texts[i] });
-    const auto loaded = sources.empty() ? TextContent::load() : TextContent::parse(sources);
+    const auto loaded = TextContent::loadFiles(std::vector<std::string>(argv + 1, argv + argc));
     for (const ContentError& error : loaded.errors)
         std::fprintf(stderr, "%s\n", error.describe().c_str());
     if (!loaded.ok())
