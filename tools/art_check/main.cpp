@@ -14,7 +14,6 @@
 #include "tools/art_check/inventory.hpp"
 #include "tools/command_line/command_line.hpp"
 
-#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -44,9 +43,6 @@ int main(int argc, char** argv)
         amud::cli::parse(program, argc, argv, status, {"--list", "--files-only", "--require-all"});
     if (!arguments)
         return status;
-    const auto given = [&](const char* option) {
-        return std::find(arguments->options.begin(), arguments->options.end(), option) != arguments->options.end();
-    };
     using amud::art::ArtFiles;
     std::optional<ArtFiles> fromFolder;
     if (!arguments->operands.empty()) {
@@ -60,11 +56,11 @@ int main(int argc, char** argv)
     const ArtFiles& files = fromFolder ? *fromFolder : ArtFiles::embedded();
 
     const auto inventory = amud::art::ArtInventory::walk();
-    if (given("--list")) {
+    if (arguments->has("--list")) {
         inventory.writeList(std::cout, files);
         return 0;
     }
-    const bool filesOnly = given("--files-only") && !given("--require-all");
+    const bool filesOnly = arguments->has("--files-only") && !arguments->has("--require-all");
     const auto report = amud::art::checkArt(files, inventory.needs());
     for (const std::string& line : report.malformed)
         std::cout << "malformed: " << line << '\n';

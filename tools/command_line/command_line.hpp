@@ -7,6 +7,7 @@
 // operand (standard input).
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ struct Program {
 struct Arguments {
     std::vector<std::string> options;    // the program's own options that were given
     std::vector<std::string> operands;
+
+    bool has(std::string_view option) const
+    {
+        return std::find(options.begin(), options.end(), option) != options.end();
+    }
 };
 
 // The project's version, as the build system sets it.

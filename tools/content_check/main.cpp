@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     const auto arguments = amud::cli::parse(program, argc, argv, status, {"--json"});
     if (!arguments)
         return status;
-    const bool json = !arguments->options.empty();
-    return amud::runContentCheck(arguments->operands, json ? amud::ContentOutput::Json : amud::ContentOutput::Summary,
+    return amud::runContentCheck(arguments->operands,
+                                 arguments->has("--json") ? amud::ContentOutput::Json : amud::ContentOutput::Summary,
                                  std::cout, std::cerr);
 }
