@@ -5,6 +5,7 @@
 #include "audio/recitation.hpp"
 #include "app/text_node.hpp"
 #include "tests/menus/sim_session.hpp"
+#include "tests/text/stored_content.hpp"
 #include "text/text_content.hpp"
 #include "text/utf8.hpp"
 
@@ -22,15 +23,7 @@ namespace {
 using text::TextBlock;
 using text::appendUtf8;
 using text::decodeUtf8;
-
-const text::TextContent& content()
-{
-    static const text::TextContent loaded = [] {
-        auto result = text::TextContent::load();
-        return result.ok() ? std::move(*result.content) : text::TextContent();
-    }();
-    return loaded;
-}
+using testing::storedContent;
 
 // The vowel signs, shadda and sukun (U+064B–U+0652) and the dagger alef.
 bool isMark(char32_t cp) { return (cp >= 0x064B && cp <= 0x0652) || cp == 0x0670; }
@@ -90,7 +83,7 @@ TEST(RecitationText, EveryPartIsOneParagraphInThePrayersStyle)
 {
     for (const auto& segment : recitationSegments()) {
         SCOPED_TRACE(segment.textPart);
-        const TextBlock* block = content().find(segment.textPart);
+        const TextBlock* block = storedContent().find(segment.textPart);
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(block->width, 426.1);
         EXPECT_EQ(block->height, 564.1);
@@ -122,7 +115,7 @@ TEST(RecitationText, ThePartsInPageOrderAreThePrayerWordForWord)
     std::size_t at = 0;
     for (const auto& segment : recitationSegments()) {
         SCOPED_TRACE(segment.textPart);
-        const TextBlock* block = content().find(segment.textPart);
+        const TextBlock* block = storedContent().find(segment.textPart);
         ASSERT_NE(block, nullptr);
         const auto words = wordsOf(runText(*block));
         ASSERT_FALSE(words.empty());
@@ -150,7 +143,7 @@ TEST(RecitationText, EveryWordIsVowelledAndNoPartBeginsOrEndsWithAMark)
 {
     for (const auto& segment : recitationSegments()) {
         SCOPED_TRACE(segment.textPart);
-        const TextBlock* block = content().find(segment.textPart);
+        const TextBlock* block = storedContent().find(segment.textPart);
         ASSERT_NE(block, nullptr);
         const auto characters = decodeUtf8(runText(*block));
         ASSERT_FALSE(characters.empty());
@@ -244,7 +237,7 @@ TEST(RecitationText, EveryLetterOfEveryWordIsVowelled)
 
     for (const auto& segment : recitationSegments()) {
         SCOPED_TRACE(segment.textPart);
-        const TextBlock* block = content().find(segment.textPart);
+        const TextBlock* block = storedContent().find(segment.textPart);
         ASSERT_NE(block, nullptr);
         for (const Word& word : wordsOf(runText(*block))) {
             const auto unvowelled = unvowelledLetters(word);

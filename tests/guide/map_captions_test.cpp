@@ -6,6 +6,7 @@
 // the digits of the last paragraph. The code's point table must agree with the
 // blocks' boxes and pillars, or a panel would place a caption in the wrong box.
 #include "guide/map_tables.hpp"
+#include "tests/text/stored_content.hpp"
 #include "text/text_content.hpp"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,7 @@ namespace {
 
 using text::Align;
 using text::TextBlock;
-using text::TextContent;
-
-const TextContent& embedded()
-{
-    static const TextContent content = [] {
-        auto loaded = TextContent::load();
-        for (const auto& error : loaded.errors)
-            ADD_FAILURE() << error.describe();
-        return loaded.ok() ? std::move(*loaded.content) : TextContent();
-    }();
-    return content;
-}
+using testing::storedContent;
 
 struct CaptionCase {
     const char* block;
@@ -102,7 +92,7 @@ TEST(MapCaptions, EveryCaptionHasTheBoxStyleAndParagraphsOfItsRow)
 {
     for (const CaptionCase& c : cases) {
         SCOPED_TRACE(c.block);
-        const TextBlock* block = embedded().find(c.block);
+        const TextBlock* block = storedContent().find(c.block);
         ASSERT_NE(block, nullptr);
         EXPECT_DOUBLE_EQ(block->width, c.width);
         EXPECT_DOUBLE_EQ(block->height, c.height);
@@ -144,7 +134,7 @@ TEST(MapCaptions, APointCaptionEndsWithItsPillarNumber)
         if (c.pillar == 0)
             continue;
         SCOPED_TRACE(c.block);
-        const TextBlock* block = embedded().find(c.block);
+        const TextBlock* block = storedContent().find(c.block);
         ASSERT_NE(block, nullptr);
         ASSERT_FALSE(block->paragraphs.empty());
         const auto& last = block->paragraphs.back();

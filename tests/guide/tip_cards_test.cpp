@@ -10,6 +10,7 @@
 #include "guide/tip_card.hpp"
 #include "guide/topic_title.hpp"
 #include "tests/app/test_tree.hpp"
+#include "tests/text/stored_content.hpp"
 #include "text/faces.hpp"
 #include "text/text_content.hpp"
 #include "text/text_engine.hpp"
@@ -34,6 +35,7 @@ using text::TextBlock;
 using text::TextParagraph;
 using text::TextRun;
 using text::decodeUtf8;
+using testing::storedContent;
 
 constexpr double cardHeight = 706.2;
 
@@ -110,12 +112,6 @@ constexpr CardRow cards[] = {
 // The two cards that lay out a list of labelled phone numbers, one to a line.
 const std::set<std::string> listCards {"Symbol129_118", "Symbol99_200"};
 
-const text::TextContent& content()
-{
-    static const auto loaded = text::TextContent::load();
-    return *loaded.content;
-}
-
 std::u32string paragraphText(const TextParagraph& paragraph)
 {
     std::u32string text;
@@ -143,7 +139,7 @@ TEST(TipCards, EachCardsBlockHasItsTablesBoxStyleAndParagraphs)
     int withNumerals = 0;
     for (const CardRow& row : cards) {
         SCOPED_TRACE(std::string(row.topic) + " card " + std::to_string(row.number) + " " + row.className);
-        const TextBlock* block = content().find(TipCardClip::blockName(row.className));
+        const TextBlock* block = storedContent().find(TipCardClip::blockName(row.className));
         ASSERT_NE(block, nullptr);
         EXPECT_DOUBLE_EQ(block->width, row.width);
         EXPECT_DOUBLE_EQ(block->height, row.height);
@@ -211,7 +207,7 @@ TEST(TipCards, TipsAreWrittenAsPersianIsWritten)
 {
     for (const CardRow& row : cards) {
         SCOPED_TRACE(row.className);
-        const TextBlock& block = *content().find(TipCardClip::blockName(row.className));
+        const TextBlock& block = *storedContent().find(TipCardClip::blockName(row.className));
         const std::size_t length = tipLength(block);
         EXPECT_GE(length, 40u);
         EXPECT_LE(length, 230u);
@@ -249,7 +245,7 @@ TEST(TipCards, EveryLineStaysInsideItsCardAndEachPhoneLabelHasALineOfItsOwn)
     const std::u32string labels[] = {U"فوریت\u200Cها", U"گمشدگان", U"سؤالات شرعی", U"دفتر امور زائران"};
     for (const CardRow& row : cards) {
         SCOPED_TRACE(row.className);
-        const TextBlock& block = *content().find(TipCardClip::blockName(row.className));
+        const TextBlock& block = *storedContent().find(TipCardClip::blockName(row.className));
         const auto laid = engine->layout(block);
         const text::BlockGeometry& geometry = laid->geometry();
         EXPECT_FALSE(geometry.isCutByHeight);
@@ -290,7 +286,7 @@ TEST(TipCards, ACardShowsItsOwnBlockAndRegistersTheNumeralFaceOnlyWhenItNeedsIt)
             SCOPED_TRACE(std::string(card.className));
             const CardRow& row = *std::find_if(std::begin(cards), std::end(cards),
                                               [&](const CardRow& r) { return r.className == card.className; });
-            text::TextLibrary library(content());
+            text::TextLibrary library(storedContent());
             testing::TestRoot root;
             std::shared_ptr<TipCardClip> clip;
             root.addPlacement({1, 1, {0, 0}, [&] {
@@ -354,7 +350,7 @@ TEST(TopicTitles, EachTitleIsItsCaptionInTheTitleStyleOnOneLine)
         EXPECT_DOUBLE_EQ(topic.titleWidth, row.width);
         EXPECT_DOUBLE_EQ(topic.titleHeight, row.height);
 
-        const TextBlock* block = content().find(TopicTitle::blockName(row.className));
+        const TextBlock* block = storedContent().find(TopicTitle::blockName(row.className));
         ASSERT_NE(block, nullptr);
         EXPECT_DOUBLE_EQ(block->width, row.width);
         EXPECT_DOUBLE_EQ(block->height, row.height);
@@ -376,7 +372,7 @@ TEST(TopicTitles, EachTitleIsItsCaptionInTheTitleStyleOnOneLine)
 
         // The same words as the topic's button; only route information differs, in
         // its tatweels (one here, two on the button).
-        const TextBlock* button = content().find(std::string(topic.topicButtonClass) + ".up");
+        const TextBlock* button = storedContent().find(std::string(topic.topicButtonClass) + ".up");
         ASSERT_NE(button, nullptr);
         const std::string buttonCaption = button->paragraphs.front().runs.front().text;
         EXPECT_EQ(withoutTatweel(buttonCaption), withoutTatweel(run.text));

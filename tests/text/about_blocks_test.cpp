@@ -5,6 +5,7 @@
 // inside its box, and each block standing in its own clip on the about page.
 #include "app/text_node.hpp"
 #include "tests/menus/sim_session.hpp"
+#include "tests/text/stored_content.hpp"
 #include "text/faces.hpp"
 #include "text/text_content.hpp"
 #include "text/text_engine.hpp"
@@ -21,25 +22,11 @@ namespace {
 using text::Align;
 using text::TextBlock;
 using text::TextRun;
+using testing::storedBlock;
 
 constexpr std::string_view headingName = "Symbol1copyjll_226.heading";
 constexpr std::string_view cardName = "Symbol196_224.description";
 constexpr std::string_view fullTitle = "عمود، راهنمای پیاده\u200cروی اربعین";
-
-const TextBlock& stored(std::string_view name)
-{
-    static const text::TextContent content = [] {
-        auto loaded = text::TextContent::load();
-        for (const auto& error : loaded.errors)
-            ADD_FAILURE() << error.describe();
-        return loaded.ok() ? std::move(*loaded.content) : text::TextContent();
-    }();
-    if (const TextBlock* found = content.find(name))
-        return *found;
-    ADD_FAILURE() << "no stored block " << name;
-    static const TextBlock none;
-    return none;
-}
 
 struct ParagraphStyle {
     const char* what;
@@ -72,7 +59,7 @@ void expectStyle(const text::TextParagraph& paragraph, const ParagraphStyle& sty
 
 TEST(AboutPage, HeadingAndCardKeepTheirBoxesAndEachParagraphsStyle)
 {
-    const TextBlock& heading = stored(headingName);
+    const TextBlock& heading = storedBlock(headingName);
     EXPECT_DOUBLE_EQ(heading.width, 149.05);
     EXPECT_DOUBLE_EQ(heading.height, 41.05);
     EXPECT_EQ(heading.lineFlow, text::LineFlow::Horizontal);
@@ -81,7 +68,7 @@ TEST(AboutPage, HeadingAndCardKeepTheirBoxesAndEachParagraphsStyle)
                 {"heading", 33, 0x666666, 115.897436, -3, Align::Justify, Align::End, false});
     EXPECT_EQ(heading.paragraphs[0].runs[0].text, ":درباره پروژه");
 
-    const TextBlock& card = stored(cardName);
+    const TextBlock& card = storedBlock(cardName);
     EXPECT_DOUBLE_EQ(card.width, 294.05);
     EXPECT_DOUBLE_EQ(card.height, 342.1);
     EXPECT_EQ(card.lineFlow, text::LineFlow::Horizontal);
@@ -101,11 +88,11 @@ TEST(AboutPage, HeadingAndCardKeepTheirBoxesAndEachParagraphsStyle)
 
 TEST(AboutPage, CardCarriesTheFullTitleOneSentenceAndALowerCaseWebAddress)
 {
-    const TextBlock& card = stored(cardName);
+    const TextBlock& card = storedBlock(cardName);
     ASSERT_EQ(card.paragraphs.size(), 7u);
     const auto textOf = [&card](std::size_t i) { return card.paragraphs[i].runs.at(0).text; };
     EXPECT_EQ(textOf(0), fullTitle);
-    EXPECT_EQ(textOf(0), stored("mvirahjelerfani_218.title1").paragraphs.at(0).runs.at(0).text)
+    EXPECT_EQ(textOf(0), storedBlock("mvirahjelerfani_218.title1").paragraphs.at(0).runs.at(0).text)
         << "the title reveal unveils the same full title";
 
     const std::string purpose = textOf(1);
@@ -131,11 +118,11 @@ TEST(AboutPage, EveryLineFitsAndTheTwoBlankLinesDifferInHeight)
 {
     const auto engine = text::createPangoEngine(text::Faces::embedded());
 
-    const auto heading = engine->layout(stored(headingName));
+    const auto heading = engine->layout(storedBlock(headingName));
     EXPECT_EQ(heading->geometry().lines.size(), 1u) << "the heading is one line";
     EXPECT_FALSE(heading->geometry().isCutByHeight);
 
-    const auto card = engine->layout(stored(cardName));
+    const auto card = engine->layout(storedBlock(cardName));
     const auto& lines = card->geometry().lines;
     EXPECT_FALSE(card->geometry().isCutByHeight);
     std::optional<double> firstBlank, secondBlank;

@@ -5,6 +5,7 @@
 #include "app/label_button.hpp"
 #include "app/stage.hpp"
 #include "tests/app/test_tree.hpp"
+#include "tests/text/stored_content.hpp"
 #include "text/faces.hpp"
 #include "text/text_engine.hpp"
 #include "tools/sim/simulator.hpp"
@@ -20,12 +21,7 @@ using testing::TestRoot;
 
 text::TextLibrary& library()
 {
-    static const text::TextContent content = [] {
-        auto loaded = text::TextContent::load();
-        EXPECT_TRUE(loaded.ok());
-        return loaded.ok() ? std::move(*loaded.content) : text::TextContent();
-    }();
-    static text::TextLibrary made(content);
+    static text::TextLibrary made(testing::storedContent());
     return made;
 }
 

@@ -9,11 +9,14 @@
 #include <numeric>
 #include <string>
 
+#include "tests/text/stored_content.hpp"
 #include "text/text_content.hpp"
 #include "text/text_engine.hpp"
 
 namespace amud::text {
 namespace {
+
+using amud::testing::storedBlock;
 
 TextRun mainRun(std::string text, double size = 30)
 {
@@ -47,21 +50,6 @@ class Layout : public ::testing::Test {
 protected:
     std::unique_ptr<LaidOutBlock> lay(const TextBlock& content) { return engine_->layout(content); }
 
-    const TextBlock& stored(std::string_view name)
-    {
-        static const TextContent content = [] {
-            auto loaded = TextContent::load();
-            return loaded.ok() ? std::move(*loaded.content) : TextContent();
-        }();
-        const TextBlock* found = content.find(name);
-        if (!found) {
-            ADD_FAILURE() << "no stored block " << name;
-            static const TextBlock none;
-            return none;
-        }
-        return *found;
-    }
-
     // The glyphs of text shaped alone in one run, for comparing glyph ids.
     std::vector<std::uint32_t> glyphsOf(const TextRun& run)
     {
@@ -84,7 +72,7 @@ protected:
 
 TEST_F(Layout, ColonStoredFirstStandsAtTheLeftEnd)
 {
-    const TextBlock& heading = stored("about_heading");
+    const TextBlock& heading = storedBlock("about_heading");
     const auto laid = lay(heading);
     const BlockGeometry& geometry = laid->geometry();
     ASSERT_EQ(geometry.shownLineCount, 1);
@@ -283,7 +271,7 @@ TEST_F(Layout, LinesPastTheBoxHeightAreNotShown)
 
 TEST_F(Layout, VerticalTabReadsUpwardsAlongTheTabOnOneLine)
 {
-    const TextBlock& tab = stored("tab_part_three");
+    const TextBlock& tab = storedBlock("tab_part_three");
     const auto laid = lay(tab);
     const BlockGeometry& geometry = laid->geometry();
     ASSERT_EQ(geometry.lines.size(), 1u);

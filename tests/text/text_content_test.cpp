@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/text/stored_content.hpp"
 #include "text/text_content.hpp"
 
 namespace amud::text {
 namespace {
+
+using amud::testing::storedContent;
 
 TextContent::LoadResult parseOne(std::string_view text, std::string_view file = "test.blocks")
 {
@@ -20,20 +23,9 @@ TextContent::LoadResult parseOne(std::string_view text, std::string_view file = 
     return TextContent::parse(std::span<const ContentSource>(&source, 1));
 }
 
-const TextContent& embedded()
-{
-    static const TextContent content = [] {
-        auto loaded = TextContent::load();
-        for (const auto& error : loaded.errors)
-            ADD_FAILURE() << error.describe();
-        return loaded.ok() ? std::move(*loaded.content) : TextContent();
-    }();
-    return content;
-}
-
 TEST(TextContent, EmbeddedBlocksKeepTheirStoredValues)
 {
-    const TextBlock* heading = embedded().find("about_heading");
+    const TextBlock* heading = storedContent().find("about_heading");
     ASSERT_NE(heading, nullptr);
     EXPECT_DOUBLE_EQ(heading->width, 149.05);
     EXPECT_DOUBLE_EQ(heading->height, 41.05);
@@ -52,20 +44,20 @@ TEST(TextContent, EmbeddedBlocksKeepTheirStoredValues)
     EXPECT_DOUBLE_EQ(run.opacity, 1);
     EXPECT_FALSE(run.highlight.has_value());
 
-    const TextBlock* tab = embedded().find("tab_part_three");
+    const TextBlock* tab = storedContent().find("tab_part_three");
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->lineFlow, LineFlow::Vertical);
     EXPECT_DOUBLE_EQ(tab->width, 62.6);
     EXPECT_DOUBLE_EQ(tab->height, 153.45);
     EXPECT_EQ(tab->paragraphs[0].align, Align::End);
 
-    EXPECT_EQ(embedded().find("no_such_block"), nullptr);
+    EXPECT_EQ(storedContent().find("no_such_block"), nullptr);
 }
 
 TEST(TextContent, TopicCaptionsDifferOnlyInGlyphColour)
 {
-    const TextBlock* up = embedded().find("topic_route_info_up");
-    const TextBlock* down = embedded().find("topic_route_info_down");
+    const TextBlock* up = storedContent().find("topic_route_info_up");
+    const TextBlock* down = storedContent().find("topic_route_info_down");
     ASSERT_NE(up, nullptr);
     ASSERT_NE(down, nullptr);
     const TextRun& upRun = up->paragraphs.at(0).runs.at(0);
@@ -83,7 +75,7 @@ TEST(TextContent, TopicCaptionsDifferOnlyInGlyphColour)
 
 TEST(TextContent, TipCardHasNumeralRunAndBlankParagraph)
 {
-    const TextBlock* tip = embedded().find("tip_last_pillar");
+    const TextBlock* tip = storedContent().find("tip_last_pillar");
     ASSERT_NE(tip, nullptr);
     ASSERT_EQ(tip->paragraphs.size(), 3u);
     const auto& sentence = tip->paragraphs[0].runs;
@@ -223,7 +215,7 @@ TEST(TextContent, RemembersWhereEachBlockIsDefined)
 // that cannot be read is the error, named.
 TEST(TextContent, LoadsNamedFilesFromDiskAndNamesOneThatCannotBeRead)
 {
-    const std::string folder = testing::TempDir();
+    const std::string folder = ::testing::TempDir();
     const std::string first = folder + "amud_first.blocks", second = folder + "amud_second.blocks";
     const std::string style = "style s family=\"Adobe Arabic\" size=30 color=#000000 line-height=100\n";
     std::ofstream(first) << style << "block a width=1 height=1\nparagraph align=start\nrun s \"\\u{200C}x\"\n";
