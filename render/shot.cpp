@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A shot paints the stage exactly as the window does, into a PNG of the
-// requested scale.
+// A stage image paints the stage exactly as the window does, so a shot, a test's
+// pixel and a figure's frame all see what the window would show.
 #include "render/shot.hpp"
 
 #include "app/geometry.hpp"
@@ -12,18 +12,39 @@
 
 namespace amud {
 
-std::string writeShot(Renderer& renderer, const Stage& stage, const std::string& path, double scale)
+StageImage::StageImage(int pixelWidth, int pixelHeight)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelWidth, pixelHeight))
 {
-    const int width = static_cast<int>(std::lround(stageWidth * scale));
-    const int height = static_cast<int>(std::lround(stageHeight * scale));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface);
-    fitStageToSurface(cr, width, height, renderer.letterboxRgb(stage));
+}
+
+StageImage::StageImage(double scale)
+    : StageImage(static_cast<int>(std::lround(stageWidth * scale)), static_cast<int>(std::lround(stageHeight * scale)))
+{
+}
+
+StageImage::~StageImage() { cairo_surface_destroy(surface_); }
+
+void StageImage::paint(Renderer& renderer, const Stage& stage)
+{
+    cairo_t* cr = cairo_create(surface_);
+    fitStageToSurface(cr, cairo_image_surface_get_width(surface_), cairo_image_surface_get_height(surface_),
+                      renderer.letterboxRgb(stage));
     renderer.paint(cr, stage);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
+    cairo_surface_flush(surface_);
+}
+
+std::uint32_t StageImage::pixel(int x, int y) const
+{
+    const auto* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffff;
+}
+
+std::string writeShot(Renderer& renderer, const Stage& stage, const std::string& path, double scale)
+{
+    StageImage image(scale);
+    image.paint(renderer, stage);
+    const cairo_status_t status = cairo_surface_write_to_png(image.surface(), path.c_str());
     return status == CAIRO_STATUS_SUCCESS ? std::string() : std::string(cairo_status_to_string(status));
 }
 

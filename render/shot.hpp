@@ -1,15 +1,39 @@
 // SPDX-License-Identifier: MIT
-// Writes the current screen to a PNG at 480·scale × 800·scale pixels.
+// The screen as an image: the stage painted exactly as the window paints it,
+// centred and letterboxed in an image surface of a given pixel size. A shot
+// writes one to a PNG; the tests read its pixels and the figures time its paint.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace amud {
 
 class Renderer;
 class Stage;
 
-// Returns an error text, or an empty string on success.
+class StageImage {
+public:
+    StageImage(int pixelWidth, int pixelHeight);
+    explicit StageImage(double scale);   // 480·scale × 800·scale pixels
+    ~StageImage();
+    StageImage(const StageImage&) = delete;
+    StageImage& operator=(const StageImage&) = delete;
+
+    void paint(Renderer& renderer, const Stage& stage);
+
+    // The colour of one pixel, 0xrrggbb.
+    std::uint32_t pixel(int x, int y) const;
+    cairo_surface_t* surface() const { return surface_; }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+// Writes the current screen to a PNG at 480·scale × 800·scale pixels. Returns an
+// error text, or an empty string on success.
 std::string writeShot(Renderer& renderer, const Stage& stage, const std::string& path, double scale);
 
 }  // namespace amud

@@ -8,6 +8,7 @@
 #include "app/button.hpp"
 #include "app/stage.hpp"
 #include "render/renderer.hpp"
+#include "render/shot.hpp"
 #include "tests/menus/sim_session.hpp"
 
 #include <cairo-pdf.h>
@@ -32,36 +33,19 @@ const art::ArtFiles& fixtures()
     return files;
 }
 
-class Screen {
+// The screen at a scale, read at stage points.
+class Screen : public StageImage {
 public:
-    explicit Screen(double scale = 1)
-        : scale_(scale),
-          surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(480 * scale), static_cast<int>(800 * scale)))
-    {
-    }
-    ~Screen() { cairo_surface_destroy(surface_); }
-
-    void paint(Renderer& renderer, const Stage& stage)
-    {
-        cairo_t* cr = cairo_create(surface_);
-        fitStageToSurface(cr, cairo_image_surface_get_width(surface_), cairo_image_surface_get_height(surface_),
-                          renderer.letterboxRgb(stage));
-        renderer.paint(cr, stage);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface_);
-    }
+    explicit Screen(double scale = 1) : StageImage(scale), scale_(scale) {}
 
     // The colour at a stage point, 0xrrggbb.
     unsigned at(double x, double y) const
     {
-        const int px = static_cast<int>(std::floor(x * scale_)), py = static_cast<int>(std::floor(y * scale_));
-        const auto* row = cairo_image_surface_get_data(surface_) + py * cairo_image_surface_get_stride(surface_);
-        return reinterpret_cast<const std::uint32_t*>(row)[px] & 0xffffff;
+        return pixel(static_cast<int>(std::floor(x * scale_)), static_cast<int>(std::floor(y * scale_)));
     }
 
 private:
     double scale_;
-    cairo_surface_t* surface_;
 };
 
 TEST(ArtRender, AButtonShowsTheGroupOfItsState)
@@ -132,20 +116,11 @@ TEST(ArtRender, TheLetterboxIsFilledWithThePagesColour)
     testing::SimSession sim;
     Renderer renderer(fixtures());
     // A window wider than the stage's shape: margins left and right.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 700, 800);
-    cairo_t* cr = cairo_create(surface);
-    fitStageToSurface(cr, 700, 800, renderer.letterboxRgb(sim.stage()));
-    renderer.paint(cr, sim.stage());
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const auto pixel = [&](int x, int y) {
-        const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffff;
-    };
-    EXPECT_EQ(pixel(5, 400), 0x654321u);
-    EXPECT_EQ(pixel(694, 400), 0x654321u);
-    EXPECT_EQ(pixel(350, 5), 0x123456u) << "the stage itself shows its ground";
-    cairo_surface_destroy(surface);
+    StageImage window(700, 800);
+    window.paint(renderer, sim.stage());
+    EXPECT_EQ(window.pixel(5, 400), 0x654321u);
+    EXPECT_EQ(window.pixel(694, 400), 0x654321u);
+    EXPECT_EQ(window.pixel(350, 5), 0x123456u) << "the stage itself shows its ground";
 }
 
 TEST(ArtRender, AnAliasDrawsTheDrawingItNames)

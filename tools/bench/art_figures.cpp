@@ -11,11 +11,10 @@
 #include "app/stage.hpp"
 #include "render/raster_memory.hpp"
 #include "render/renderer.hpp"
+#include "render/shot.hpp"
 #include "text/faces.hpp"
 #include "tools/art_check/inventory.hpp"
 #include "tools/sim/simulator.hpp"
-
-#include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,28 +52,6 @@ long statusKiB(const char* field)
     return -1;
 }
 
-class Canvas {
-public:
-    explicit Canvas(double scale)
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(480 * scale), int(800 * scale)))
-    {
-    }
-    ~Canvas() { cairo_surface_destroy(surface_); }
-
-    void paint(Renderer& renderer, const Stage& stage)
-    {
-        cairo_t* cr = cairo_create(surface_);
-        fitStageToSurface(cr, cairo_image_surface_get_width(surface_), cairo_image_surface_get_height(surface_),
-                          renderer.letterboxRgb(stage));
-        renderer.paint(cr, stage);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface_);
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
-
 struct Spread {
     double median = 0, worst = 0;
     std::size_t frames = 0;
@@ -99,7 +76,7 @@ struct FrameCosts {
     std::vector<double> rasterising;
 };
 
-void measureFrame(Renderer& renderer, Stage& stage, Canvas& canvas, FrameCosts& costs)
+void measureFrame(Renderer& renderer, Stage& stage, StageImage& canvas, FrameCosts& costs)
 {
     const std::size_t missesBefore = renderer.artRasters().misses();
     const std::size_t blocksBefore = renderer.rasters().rasterCount(), blockBytesBefore = renderer.rasters().memoryBytes();
@@ -121,7 +98,7 @@ void runIntroAndMenu(Renderer& renderer, double scale, FrameCosts& intro, FrameC
     std::ostringstream out, err;
     Simulator sim(out, err, nullptr);
     Stage& stage = sim.stage();
-    Canvas canvas(scale);
+    StageImage canvas(scale);
     canvas.paint(renderer, stage);
     while (stage.pages().currentPage() != 4)
         measureFrame(renderer, stage, canvas, intro);
@@ -142,7 +119,7 @@ void printCosts(const char* what, double scale, const char* run, const FrameCost
 
 void walkEveryPage(Renderer& renderer)
 {
-    Canvas one(1), two(2);
+    StageImage one(1), two(2);
     for (const int page : art::pagesEverShown()) {
         std::ostringstream out, err;
         Simulator sim(out, err, nullptr);
@@ -177,7 +154,7 @@ int main(int argc, char** argv)
         Renderer renderer;
         std::ostringstream out, err;
         Simulator sim(out, err, nullptr);
-        Canvas canvas(1);
+        StageImage canvas(1);
         canvas.paint(renderer, sim.stage());
         std::printf("start to first frame in process (faces, renderer, core, first paint at scale 1): %.1f ms wall, "
                     "%.1f ms CPU\n",
