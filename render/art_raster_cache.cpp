@@ -65,40 +65,13 @@ void renderPiece(cairo_t* cr, const Drawing& drawing, const DrawingPiece& piece)
 
 ArtRasterCache::ArtRasterCache(std::size_t byteBudget) : byteBudget_(byteBudget) {}
 
-ArtRasterCache::~ArtRasterCache()
-{
-    clear();
-}
-
-void ArtRasterCache::clear()
-{
-    for (Entry& e : entries_) {
-        if (e.raster.surface)
-            cairo_surface_destroy(e.raster.surface);
-    }
-    entries_.clear();
-    index_.clear();
-    bytes_ = 0;
-}
-
-void ArtRasterCache::evictOldest()
-{
-    Entry& oldest = entries_.back();
-    bytes_ -= oldest.raster.bytes();
-    if (oldest.raster.surface)
-        cairo_surface_destroy(oldest.raster.surface);
-    index_.erase(oldest.key);
-    entries_.pop_back();
-}
-
 const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale)
 {
     const Key key {&piece, std::llround(deviceScale * 4096)};
-    if (const auto it = index_.find(key); it != index_.end()) {
+    if (auto* found = rasters_.find(key)) {
         ++hits_;
-        it->second->paint = paint_;
-        entries_.splice(entries_.begin(), entries_, it->second);
-        return it->second->raster;
+        found->lastUse = paint_;
+        return found->raster;
     }
     ++misses_;
     ArtRaster made;
@@ -121,12 +94,12 @@ const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPie
         cairo_surface_flush(made.surface);
         made.surface = withoutAlphaIfOpaque(made.surface);
     }
-    bytes_ += made.bytes();
-    entries_.push_front({key, made, paint_});
-    index_[key] = entries_.begin();
-    while (bytes_ > byteBudget_ && entries_.back().paint != paint_)
-        evictOldest();
-    return entries_.front().raster;
+    auto& kept = rasters_.add(key, made);
+    kept.lastUse = paint_;
+    // The raster just made is used by this paint, so it stays.
+    while (rasters_.bytes() > byteBudget_ && rasters_.oldest().lastUse != paint_)
+        rasters_.evictOldest();
+    return kept.raster;
 }
 
 }  // namespace amud::art

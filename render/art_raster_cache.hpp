@@ -9,10 +9,9 @@
 #pragma once
 
 #include "render/drawing.hpp"
+#include "text/raster_lru.hpp"
 
 #include <cstddef>
-#include <list>
-#include <map>
 #include <utility>
 
 typedef struct _cairo cairo_t;
@@ -32,7 +31,6 @@ struct ArtRaster {
 class ArtRasterCache {
 public:
     explicit ArtRasterCache(std::size_t byteBudget);
-    ~ArtRasterCache();
     ArtRasterCache(const ArtRasterCache&) = delete;
     ArtRasterCache& operator=(const ArtRasterCache&) = delete;
 
@@ -42,29 +40,21 @@ public:
     // The raster of the piece at the scale, made on first use.
     const ArtRaster& raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
 
-    std::size_t rasterCount() const { return entries_.size(); }
-    std::size_t memoryBytes() const { return bytes_; }
+    std::size_t rasterCount() const { return rasters_.size(); }
+    std::size_t memoryBytes() const { return rasters_.bytes(); }
     std::size_t hits() const { return hits_; }
     std::size_t misses() const { return misses_; }
-    void clear();
+    void clear() { rasters_.clear(); }
 
 private:
-    using Key = std::pair<const DrawingPiece*, long long>;
-    struct Entry {
-        Key key;
-        ArtRaster raster;
-        std::size_t paint = 0;  // the last paint that used it
-    };
-
-    void evictOldest();
+    using Key = std::pair<const DrawingPiece*, long long>;   // the piece, and the scale in 1/4096ths
 
     std::size_t byteBudget_;
-    std::size_t bytes_ = 0;
     std::size_t hits_ = 0;
     std::size_t misses_ = 0;
     std::size_t paint_ = 0;
-    std::list<Entry> entries_;  // most recently used first
-    std::map<Key, std::list<Entry>::iterator> index_;
+    // Each entry's lastUse is the last paint that used it.
+    text::RasterLru<Key, ArtRaster> rasters_;
 };
 
 // Draws a piece straight from its vectors into cr's user space (the drawing's

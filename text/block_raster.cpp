@@ -23,43 +23,18 @@ BlockRasterCache::BlockRasterCache(TextEngine& engine, std::size_t capacity)
 {
 }
 
-BlockRasterCache::~BlockRasterCache() { clear(); }
-
-void BlockRasterCache::clear()
-{
-    for (Entry& entry : entries_)
-        if (entry.raster.surface)
-            cairo_surface_destroy(entry.raster.surface);
-    entries_.clear();
-    index_.clear();
-    bytes_ = 0;
-}
-
-void BlockRasterCache::evictOldest()
-{
-    Entry& oldest = entries_.back();
-    bytes_ -= oldest.raster.bytes();
-    if (oldest.raster.surface)
-        cairo_surface_destroy(oldest.raster.surface);
-    index_.erase(oldest.key);
-    entries_.pop_back();
-}
-
 const BlockRaster& BlockRasterCache::raster(const TextBlock& block, double deviceScale)
 {
     Key key { block.name, deviceScale };
-    if (auto found = index_.find(key); found != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, found->second);
-        return found->second->raster;
-    }
-    if (entries_.size() >= capacity_)
-        evictOldest();
-    entries_.push_front(Entry { key, rasterise(block, deviceScale) });
-    index_.emplace(std::move(key), entries_.begin());
-    bytes_ += entries_.front().raster.bytes();
-    while (byteBudget_ > 0 && bytes_ > byteBudget_ && entries_.size() > 1)
-        evictOldest();
-    return entries_.front().raster;
+    if (auto* found = rasters_.find(key))
+        return found->raster;
+    if (rasters_.size() >= capacity_)
+        rasters_.evictOldest();
+    const BlockRaster& made = rasters_.add(std::move(key), rasterise(block, deviceScale)).raster;
+    // The raster just made is the newest, so it stays.
+    while (byteBudget_ > 0 && rasters_.bytes() > byteBudget_ && rasters_.size() > 1)
+        rasters_.evictOldest();
+    return made;
 }
 
 BlockRaster BlockRasterCache::rasterise(const TextBlock& block, double deviceScale)

@@ -9,12 +9,11 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "text/raster_lru.hpp"
 #include "text/text_engine.hpp"
 
 typedef struct _cairo cairo_t;
@@ -35,7 +34,6 @@ struct BlockRaster {
 class BlockRasterCache {
 public:
     explicit BlockRasterCache(TextEngine& engine, std::size_t capacity = 64);
-    ~BlockRasterCache();
     BlockRasterCache(const BlockRasterCache&) = delete;
     BlockRasterCache& operator=(const BlockRasterCache&) = delete;
 
@@ -48,29 +46,22 @@ public:
     // The raster of block at deviceScale, made on first use.
     const BlockRaster& raster(const TextBlock& block, double deviceScale);
 
-    std::size_t rasterCount() const { return entries_.size(); }
-    std::size_t memoryBytes() const { return bytes_; }   // pixel memory of every cached raster
+    std::size_t rasterCount() const { return rasters_.size(); }
+    std::size_t memoryBytes() const { return rasters_.bytes(); }   // pixel memory of every cached raster
     // 0 (the default) leaves only the count limit.
     void setByteBudget(std::size_t bytes) { byteBudget_ = bytes; }
     std::size_t byteBudget() const { return byteBudget_; }
-    void clear();
+    void clear() { rasters_.clear(); }
 
 private:
-    using Key = std::pair<std::string, double>;
-    struct Entry {
-        Key key;
-        BlockRaster raster;
-    };
+    using Key = std::pair<std::string, double>;   // the block's name and the device scale
 
     BlockRaster rasterise(const TextBlock& block, double deviceScale);
-    void evictOldest();
 
     TextEngine& engine_;
     std::size_t capacity_;
     std::size_t byteBudget_ = 0;
-    std::size_t bytes_ = 0;
-    std::list<Entry> entries_;   // most recently used first
-    std::map<Key, std::list<Entry>::iterator> index_;
+    RasterLru<Key, BlockRaster> rasters_;
 };
 
 }  // namespace amud::text
