@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -39,6 +40,75 @@ cairo_surface_t* withoutAlphaIfOpaque(cairo_surface_t* argb)
     cairo_surface_mark_dirty(rgb);
     cairo_surface_destroy(argb);
     return rgb;
+}
+
+// A layer that changes size is resampled every frame. Where cairo and pixman
+// put its samples depends, by a rounding, on the area composited, so a smaller
+// raster would shift its pixels' values by a step or two: it keeps its size.
+bool isResampled(const DrawingPiece& piece)
+{
+    if (!piece.motion)
+        return false;
+    return std::any_of(piece.motion->keys.begin(), piece.motion->keys.end(),
+                       [](const MotionKey& key) { return key.scale && *key.scale != 1; });
+}
+
+// librsvg's ink rectangle of a layer reaches back to the drawing's origin, so
+// a small layer far from it gets a raster mostly empty. A raster copied pixel
+// for pixel is cut down to the pixels that have ink: composited with OVER, a
+// transparent pixel changes nothing, so every frame looks the same and costs
+// only the pixels that show.
+void trimTransparentEdges(ArtRaster& raster)
+{
+    cairo_surface_t* full = raster.surface;
+    if (cairo_image_surface_get_format(full) != CAIRO_FORMAT_ARGB32)
+        return;
+    const int width = raster.pixelWidth, height = raster.pixelHeight;
+    const int stride = cairo_image_surface_get_stride(full);
+    const unsigned char* data = cairo_image_surface_get_data(full);
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        int x = 0;
+        while (x < width && row[x] == 0)
+            ++x;
+        if (x == width)
+            continue;
+        int last = width - 1;
+        while (row[last] == 0)
+            --last;
+        left = std::min(left, x);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) {
+        // Nothing drawn at this scale: no raster, as for a piece without ink.
+        cairo_surface_destroy(full);
+        raster.surface = nullptr;
+        raster.pixelWidth = raster.pixelHeight = 0;
+        return;
+    }
+    if (left == 0 && top == 0 && right == width - 1 && bottom == height - 1)
+        return;
+    const int trimmedWidth = right - left + 1, trimmedHeight = bottom - top + 1;
+    cairo_surface_t* trimmed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, trimmedWidth, trimmedHeight);
+    if (cairo_surface_status(trimmed) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(trimmed);
+        return;
+    }
+    cairo_surface_flush(trimmed);
+    unsigned char* out = cairo_image_surface_get_data(trimmed);
+    const int outStride = cairo_image_surface_get_stride(trimmed);
+    for (int y = 0; y < trimmedHeight; ++y)
+        std::memcpy(out + y * outStride, data + (top + y) * stride + left * 4, static_cast<std::size_t>(trimmedWidth) * 4);
+    cairo_surface_mark_dirty(trimmed);
+    cairo_surface_destroy(full);
+    raster.surface = trimmed;
+    raster.pixelX += left;
+    raster.pixelY += top;
+    raster.pixelWidth = trimmedWidth;
+    raster.pixelHeight = trimmedHeight;
 }
 
 }  // namespace
@@ -93,6 +163,8 @@ const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPie
         cairo_destroy(cr);
         cairo_surface_flush(made.surface);
         made.surface = withoutAlphaIfOpaque(made.surface);
+        if (!isResampled(piece))
+            trimTransparentEdges(made);
     }
     auto& kept = rasters_.add(key, made);
     kept.lastUse = paint_;

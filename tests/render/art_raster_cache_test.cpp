@@ -5,7 +5,10 @@
 // screen's page may pass it alone; evicting would rasterise every frame).
 #include "render/art_raster_cache.hpp"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace amud::art {
 namespace {
@@ -74,6 +77,59 @@ TEST(ArtRasterCache, ARasterCoversTheInkInDevicePixels)
     EXPECT_EQ(square.pixelX, 0);
     EXPECT_EQ(square.pixelY, 900);
     EXPECT_EQ(square.pixelWidth, 60);
+}
+
+// librsvg reports the ink of a rule like the intro's from the drawing's
+// origin; its raster keeps only the pixels that have ink, and put back where
+// it stands it paints exactly what drawing it straight from its vectors does.
+TEST(ArtRasterCache, ARasterKeepsOnlyItsInkedPixelsAndPaintsTheSame)
+{
+    const ArtFiles files = ArtFiles::fromTexts({{"rule.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="640" viewBox="0 0 480 640">
+  <g>
+    <path d="M138 160 H454" stroke="#d9a520" stroke-width="2" stroke-linecap="round"/>
+    <path d="M130 160 l5 -5 l5 5 l-5 5 Z M462 160 l-5 -5 l-5 5 l5 5 Z" fill="#d9a520"/>
+    <circle cx="296" cy="160" r="3" fill="#f2e4c2"/>
+  </g>
+</svg>)"}});
+    std::string error;
+    const auto drawing = Drawing::create(*files.find("rule.svg"), files, false, error);
+    ASSERT_TRUE(drawing) << error;
+    ASSERT_EQ(drawing->pieces().size(), 1u);
+    const DrawingPiece& rule = drawing->pieces()[0];
+    ArtRasterCache cache(64u << 20);
+    cache.beginPaint();
+    const ArtRaster& raster = cache.raster(*drawing, rule, 2);
+    ASSERT_TRUE(raster.surface);
+    EXPECT_EQ(raster.pixelX, 260);
+    EXPECT_EQ(raster.pixelY, 310);
+    EXPECT_EQ(raster.pixelWidth, 664);
+    EXPECT_EQ(raster.pixelHeight, 20);
+
+    const auto image = [] { return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 1280); };
+    cairo_surface_t* drawn = image();
+    cairo_t* cr = cairo_create(drawn);
+    cairo_scale(cr, 2, 2);
+    renderPiece(cr, *drawing, rule);
+    cairo_destroy(cr);
+    cairo_surface_t* copied = image();
+    cr = cairo_create(copied);
+    cairo_set_source_surface(cr, raster.surface, raster.pixelX, raster.pixelY);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(drawn);
+    cairo_surface_flush(copied);
+    int differing = 0;
+    for (int y = 0; y < 1280; ++y) {
+        const auto* a = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(drawn) +
+                                                               y * cairo_image_surface_get_stride(drawn));
+        const auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(copied) +
+                                                               y * cairo_image_surface_get_stride(copied));
+        for (int x = 0; x < 960; ++x)
+            differing += a[x] != b[x];
+    }
+    EXPECT_EQ(differing, 0);
+    cairo_surface_destroy(drawn);
+    cairo_surface_destroy(copied);
 }
 
 }  // namespace
