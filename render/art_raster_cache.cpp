@@ -42,22 +42,13 @@ cairo_surface_t* withoutAlphaIfOpaque(cairo_surface_t* argb)
     return rgb;
 }
 
-// A layer that changes size is resampled every frame. Where cairo and pixman
-// put its samples depends, by a rounding, on the area composited, so a smaller
-// raster would shift its pixels' values by a step or two: it keeps its size.
-bool isResampled(const DrawingPiece& piece)
-{
-    if (!piece.motion)
-        return false;
-    return std::any_of(piece.motion->keys.begin(), piece.motion->keys.end(),
-                       [](const MotionKey& key) { return key.scale && *key.scale != 1; });
-}
-
 // librsvg's ink rectangle of a layer reaches back to the drawing's origin, so
-// a small layer far from it gets a raster mostly empty. A raster copied pixel
-// for pixel is cut down to the pixels that have ink: composited with OVER, a
-// transparent pixel changes nothing, so every frame looks the same and costs
-// only the pixels that show.
+// a small layer far from it gets a raster mostly empty. Every raster is cut
+// down to the pixels that have ink: composited with OVER, a transparent pixel
+// changes nothing, so a frame costs only the pixels that show. (A layer that
+// zooms is resampled from the smaller raster; pixman then rounds its sample
+// positions from another origin, which moves a few edge pixels by a step or two
+// of 255, and the growing pillar rows of the intro cost a quarter as much.)
 void trimTransparentEdges(ArtRaster& raster)
 {
     cairo_surface_t* full = raster.surface;
@@ -163,8 +154,7 @@ const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPie
         cairo_destroy(cr);
         cairo_surface_flush(made.surface);
         made.surface = withoutAlphaIfOpaque(made.surface);
-        if (!isResampled(piece))
-            trimTransparentEdges(made);
+        trimTransparentEdges(made);
     }
     auto& kept = rasters_.add(key, made);
     kept.lastUse = paint_;
