@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Rasters of drawing pieces, made once per device scale and then only
-// composited. A raster covers the piece's ink, in device pixels (for a piece
-// that never changes size, only the pixels that have ink), and remembers where its
-// top-left pixel stands from the drawing's origin. The
-// cache keeps the most recently used rasters within a byte budget, like the
-// text blocks' cache, but never evicts a raster the current paint has used:
+// composited. A raster covers only the pixels of the piece that have ink, in
+// device pixels, and remembers where its top-left pixel stands from the
+// drawing's origin. The cache keeps the most recently used rasters within a
+// byte budget, like the text blocks' cache, but never evicts a raster the
+// current paint has used:
 // on a dense screen one page's rasters may pass the budget, and evicting them
 // would make every frame rasterise them again.
 #pragma once
