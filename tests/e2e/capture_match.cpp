@@ -23,7 +23,7 @@ Capture readCapture(const std::string& path, int frequency, int channels)
     return c;
 }
 
-std::vector<float> monoFromFirstSound(const Capture& c)
+std::vector<float> monoFromFirstSound(const Capture& c, int skipMs)
 {
     std::vector<float> out;
     if (c.channels <= 0 || c.frequency % matchRate != 0)
@@ -32,6 +32,7 @@ std::vector<float> monoFromFirstSound(const Capture& c)
     while (first < c.interleaved.size() && c.interleaved[first] == 0)
         ++first;
     first -= first % std::size_t(c.channels);
+    first += std::size_t(skipMs) * std::size_t(c.frequency) / 1000 * std::size_t(c.channels);
     // 48 kHz to 16 kHz by averaging each three frames of all channels.
     const std::size_t frame = std::size_t(c.channels) * std::size_t(c.frequency / matchRate);
     for (std::size_t i = first; i + frame <= c.interleaved.size(); i += frame) {
@@ -100,11 +101,12 @@ Match bestMatch(const std::vector<float>& captured, const std::vector<float>& re
 }
 
 std::optional<Match> matchCapture(const Capture& capture, const std::string& opusFile, int offsetMs,
-                                  std::string& error)
+                                  std::string& error, int skipMs)
 {
     constexpr int searchMs = 400;
     constexpr int compareMs = 800;
-    const auto captured = monoFromFirstSound(capture);
+    const auto captured = monoFromFirstSound(capture, skipMs);
+    offsetMs += skipMs;
     if (captured.size() < std::size_t(compareMs) * matchRate / 1000) {
         error = "the capture holds " + std::to_string(captured.size() * 1000 / matchRate) +
                 " ms of sound, too little to compare";

@@ -25,8 +25,9 @@ struct Capture {
 Capture readCapture(const std::string& path, int frequency, int channels);
 
 // The capture as mono 16 kHz from its first sample that is not silence (the
-// device writes silence until the sound begins); empty when it has none.
-std::vector<float> monoFromFirstSound(const Capture& capture);
+// device writes silence until the sound begins), or from `skipMs` after it;
+// empty when it has none.
+std::vector<float> monoFromFirstSound(const Capture& capture, int skipMs = 0);
 
 // `lengthMs` of the Opus file from `fromMs`, decoded by opusdec; empty (with
 // `error` set) when opusdec fails or the file is shorter.
@@ -43,9 +44,11 @@ Match bestMatch(const std::vector<float>& captured, const std::vector<float>& re
                 int compareMs);
 
 // Everything above for a capture expected to start at `offsetMs` of
-// `opusFile`: searches 400 ms either side. Empty with `error` set when a
-// step fails.
+// `opusFile`: searches 400 ms either side. With `skipMs`, the comparison
+// starts that long after the capture's first sound, which is then expected at
+// `offsetMs` + `skipMs` (and `startMs` is where that later part begins). Empty
+// with `error` set when a step fails.
 std::optional<Match> matchCapture(const Capture& capture, const std::string& opusFile, int offsetMs,
-                                  std::string& error);
+                                  std::string& error, int skipMs = 0);
 
 }  // namespace amud::testing

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <opusfile.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -135,24 +134,21 @@ TEST_F(RealMixer, ASecondStartReplacesTheFirst)
     mixer.createAsset(slotName(first.slot), assetName(first.slot));
     mixer.createAsset(slotName(second.slot), assetName(second.slot));
     mixer.startAtOffset(slotName(first.slot), first.offsetMs);
+    const auto secondStart = std::chrono::steady_clock::now();
     mixer.startAtOffset(slotName(second.slot), second.offsetMs);
+    const int switchMs = int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - secondStart).count());
     const Spec spec = openSpec();
     std::this_thread::sleep_for(1600ms);
     mixer.silenceAll();
-    // The device may have mixed a buffer or two of the first sound before the
-    // second start took over (more on a loaded machine), so the comparison
-    // skips the capture's first quarter second: from there on it must be the
-    // later sound alone, a little past its offset.
-    testing::Capture capture = testing::readCapture(file, spec.frequency, spec.channels);
-    auto& samples = capture.interleaved;
-    const auto firstSound = std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; });
-    const std::size_t skipped = std::size_t(spec.frequency / 4) * std::size_t(spec.channels);
-    const std::size_t from = std::size_t(firstSound - samples.begin());
-    const std::size_t alignedFrom = from - from % std::size_t(spec.channels);
-    ASSERT_GT(samples.size(), alignedFrom + skipped) << "the capture holds less than a quarter second of sound";
-    samples.erase(samples.begin(), samples.begin() + std::ptrdiff_t(alignedFrom + skipped));
+    // The first sound plays while the second start loads and seeks (longer on
+    // a loaded machine), and the device may mix a buffer or two more of it, so
+    // the comparison skips that time and a quarter second: from there on it
+    // must be the later sound alone, a quarter second past its offset.
+    const int skipMs = switchMs + 250;
     std::string error;
-    const auto m = testing::matchCapture(capture, assetFile(assetName(second.slot)), second.offsetMs + 250, error);
+    const auto m = testing::matchCapture(testing::readCapture(file, spec.frequency, spec.channels),
+                                         assetFile(assetName(second.slot)), second.offsetMs, error, skipMs);
     ASSERT_TRUE(m) << error;
     EXPECT_GT(m->score, 0.8) << "after a second start the capture is not " << assetName(second.slot) << " alone";
     // At most a few device buffers of the first sound came before it.
