@@ -8,6 +8,7 @@
 #include "platform/gesture.hpp"
 #include "platform/key_map.hpp"
 #include "platform/sdl_mixer.hpp"
+#include "render/frame_log.hpp"
 #include "render/icon_raster.hpp"
 #include "render/raster_memory.hpp"
 #include "render/renderer.hpp"
@@ -22,6 +23,8 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace amud {
@@ -146,7 +149,7 @@ private:
     bool firstFramePresented_ = false;
 };
 
-int run()
+int run(FrameLog* frameLog)
 {
     keepRasterMemoryReturnable();
     // The private font set comes before anything else touches fontconfig.
@@ -185,9 +188,17 @@ int run()
             .swipe = [&](int direction) { stage.swipe(direction); },
         });
         FrameClock clock;
+        std::uint64_t ticks = 0;
         stage.start();
+        // The first frame's cost runs from the start of the process's work.
         window.paint(stage);
         std::uint64_t paintedRevision = stage.revision();
+        if (frameLog)
+            frameLog->framePainted(ticks, stage.pages().currentPage());
+        auto workStarts = [&] {
+            if (frameLog)
+                frameLog->workStarts(stage.revision() != paintedRevision);
+        };
 
         bool running = true;
         while (running && !lifecycle.quitRequested) {
@@ -200,6 +211,7 @@ int run()
             SDL_Event e;
             const bool got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait);
             if (got) {
+                workStarts();
                 switch (e.type) {
                 case SDL_QUIT: running = false; break;
                 case SDL_MOUSEBUTTONDOWN:
@@ -228,12 +240,19 @@ int run()
                 }
             }
             if (clock.isRunning()) {
-                for (int due = clock.takeDueTicks(nowMicros()); due > 0 && !lifecycle.quitRequested; --due)
+                const int due = clock.takeDueTicks(nowMicros());
+                if (due > 0)
+                    workStarts();
+                for (int left = due; left > 0 && !lifecycle.quitRequested; --left) {
                     stage.tick();
+                    ++ticks;
+                }
             }
             if (stage.revision() != paintedRevision && !lifecycle.quitRequested) {
                 window.paint(stage);
                 paintedRevision = stage.revision();
+                if (frameLog)
+                    frameLog->framePainted(ticks, stage.pages().currentPage());
             }
         }
     }
@@ -252,11 +271,22 @@ int main(int argc, char** argv)
         .synopsis = "[OPTION]...",
         .summary = "Start Amud, the walkers' guide of the pillar road, in a window. Drag sideways\n"
                    "to swipe, click to tap; Escape is the Back key, F11 toggles full screen.",
-        .options = "",
+        .options = "      --frame-log FILE  write one line per painted frame to FILE: 'frame TICK\n"
+                   "                        page N cpu MS', MS the CPU time the frame took\n",
         .maxOperands = 0,
     };
     int status = 0;
-    if (!amud::cli::parse(program, argc, argv, status))
+    const auto arguments = amud::cli::parse(program, argc, argv, status, {"--frame-log="});
+    if (!arguments)
         return status;
-    return amud::run();
+    std::unique_ptr<amud::FrameLog> frameLog;
+    if (const auto path = arguments->value("--frame-log")) {
+        std::string error;
+        frameLog = amud::FrameLog::open(*path, error);
+        if (!frameLog) {
+            std::fprintf(stderr, "amud: cannot write the frame log '%s': %s\n", path->c_str(), error.c_str());
+            return 2;
+        }
+    }
+    return amud::run(frameLog.get());
 }

@@ -40,12 +40,17 @@ std::uint32_t StageImage::pixel(int x, int y) const
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffff;
 }
 
+std::string StageImage::writePng(const std::string& path) const
+{
+    const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
+    return status == CAIRO_STATUS_SUCCESS ? std::string() : std::string(cairo_status_to_string(status));
+}
+
 std::string writeShot(Renderer& renderer, const Stage& stage, const std::string& path, double scale)
 {
     StageImage image(scale);
     image.paint(renderer, stage);
-    const cairo_status_t status = cairo_surface_write_to_png(image.surface(), path.c_str());
-    return status == CAIRO_STATUS_SUCCESS ? std::string() : std::string(cairo_status_to_string(status));
+    return image.writePng(path);
 }
 
 }  // namespace amud

@@ -24,6 +24,9 @@ public:
 
     void paint(Renderer& renderer, const Stage& stage);
 
+    // Writes the image to a PNG; returns an error text, or an empty string on success.
+    std::string writePng(const std::string& path) const;
+
     // The colour of one pixel, 0xrrggbb.
     std::uint32_t pixel(int x, int y) const;
     cairo_surface_t* surface() const { return surface_; }

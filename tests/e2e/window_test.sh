@@ -2,8 +2,9 @@
 # End-to-end: the real app in a real window under Xvfb, driven by xdotool.
 # Back, Menu and Search keys, a drag that swipes, a click on a play button;
 # then the window's pixels must match amud-sim's shot of the same state, the
-# Menu and Search trace lines must be on standard error once each, and the
-# sound captured by SDL's disk audio driver must not be silent.
+# Menu and Search trace lines must be on standard error once each, the frame
+# log must hold the frames painted, and the sound captured by SDL's disk audio
+# driver must not be silent.
 # Usage: window_test.sh AMUD AMUD_SIM
 set -euo pipefail
 amud="$1"
@@ -11,7 +12,7 @@ sim="$2"
 test_name=window_test
 source "$(dirname "$0")/../lib/real_window.sh"
 start_display
-start_app "$amud" "$work/audio.raw"
+start_app "$amud" "$work/audio.raw" --frame-log "$work/frames.log"
 title="$(xdotool getwindowname "$wid")"
 [ "$title" = "عمود — Amud" ] || fail "the window is titled '$title', not 'عمود — Amud'"
 
@@ -41,6 +42,12 @@ differing="$(compare -metric AE -fuzz 3% "$work/window.png" "$work/sim.png" "$wo
 
 [ "$(grep -cx 'Menu key is pressed.' "$work/stderr.txt")" -eq 1 ] || fail "Menu trace line missing or repeated"
 [ "$(grep -cx 'Search key is pressed.' "$work/stderr.txt")" -eq 1 ] || fail "Search trace line missing or repeated"
+
+# The frame log: well-formed lines, the first frame first, page 5's frames after the drag.
+bad="$(grep -cvE '^frame [0-9]+ page [0-9]+ cpu [0-9]+\.[0-9]{3}$' "$work/frames.log" || true)"
+[ "$bad" -eq 0 ] || fail "$bad lines of the frame log are not 'frame TICK page N cpu MS'"
+head -n1 "$work/frames.log" | grep -q '^frame 0 page 1 ' || fail "the frame log does not open with the first frame"
+grep -q ' page 5 ' "$work/frames.log" || fail "the frame log has no frame of page 5"
 
 [ -s "$work/audio.raw" ] || fail "no sound was captured"
 peak="$(python3 -c '

@@ -21,11 +21,14 @@ start_display() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# Starts the app $1 with SDL's disk audio driver writing what would reach the
-# speaker to $2 and its standard error to $work/stderr.txt, waits for its window
-# (setting app_pid and wid), and gives it a moment to draw its first frames.
+# Starts the app $1 (with any further arguments after $2) with SDL's disk audio
+# driver writing what would reach the speaker to $2 and its standard error to
+# $work/stderr.txt, waits for its window (setting app_pid and wid), and gives it
+# a moment to draw its first frames.
 start_app() {
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$2" "$1" 2>"$work/stderr.txt" &
+  local app="$1" audio="$2"
+  shift 2
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$app" "$@" 2>"$work/stderr.txt" &
   app_pid=$!
   wid=""
   for _ in $(seq 100); do

@@ -28,6 +28,20 @@ int usageError(const Program& program, const std::string& complaint)
     return 2;
 }
 
+// Where the option's name ends in arg, when arg names one of the options that take
+// a value ("--name" or "--name=VALUE" for a listed "--name=").
+std::optional<std::size_t> takesValue(std::initializer_list<std::string_view> ownOptions, std::string_view arg)
+{
+    for (const std::string_view option : ownOptions) {
+        if (!option.ends_with('='))
+            continue;
+        const std::string_view name = option.substr(0, option.size() - 1);
+        if (arg == name || arg.starts_with(option))
+            return name.size();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view version()
@@ -65,6 +79,17 @@ std::optional<Arguments> parse(const Program& program, int argc, const char* con
             wantsVersion = wantsVersion || !wantsHelp;
         } else if (std::find(ownOptions.begin(), ownOptions.end(), arg) != ownOptions.end()) {
             arguments.options.emplace_back(arg);
+        } else if (const auto taking = takesValue(ownOptions, arg)) {
+            // "--name=VALUE", or "--name VALUE" with the value the next argument.
+            const std::string_view name = arg.substr(0, *taking);
+            if (*taking < arg.size()) {
+                arguments.values.emplace_back(name, arg.substr(*taking + 1));
+            } else if (i + 1 < argc) {
+                arguments.values.emplace_back(name, argv[++i]);
+            } else {
+                exitStatus = usageError(program, "option '" + std::string(name) + "' requires an argument");
+                return std::nullopt;
+            }
         } else {
             exitStatus = usageError(program, (arg.starts_with("--") ? "unrecognized option '" : "invalid option '")
                                                  + std::string(arg) + "'");

@@ -3,8 +3,9 @@
 // the usage on standard output and exits 0, --version prints the program's name
 // and the project's version and exits 0, and any other option (or too many
 // operands) prints what is wrong and the usage on standard error and exits 2.
-// A program lists the options of its own; "--" ends the options and "-" is an
-// operand (standard input).
+// A program lists the options of its own; one listed with a trailing '=' takes a
+// value, given as "--name VALUE" or "--name=VALUE". "--" ends the options and "-"
+// is an operand (standard input).
 #pragma once
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace amud::cli {
@@ -27,10 +29,19 @@ struct Program {
 struct Arguments {
     std::vector<std::string> options;    // the program's own options that were given
     std::vector<std::string> operands;
+    std::vector<std::pair<std::string, std::string>> values;   // options that take one, in order given
 
     bool has(std::string_view option) const
     {
         return std::find(options.begin(), options.end(), option) != options.end();
+    }
+    // The value last given to the option (named without its '='), if any.
+    std::optional<std::string> value(std::string_view option) const
+    {
+        for (auto it = values.rbegin(); it != values.rend(); ++it)
+            if (it->first == option)
+                return it->second;
+        return std::nullopt;
     }
 };
 

@@ -109,6 +109,8 @@ std::optional<std::string> Simulator::runLine(std::string_view line)
     if (w.empty())
         return std::nullopt;
     const std::string& verb = w[0];
+    if (frameWatch_.workStarts)
+        frameWatch_.workStarts();
     const std::size_t args = w.size() - 1;
     auto usage = [&](const char* form) { return "expected '" + std::string(form) + "', got '" + std::string(line) + "'"; };
 
@@ -122,8 +124,14 @@ std::optional<std::string> Simulator::runLine(std::string_view line)
                 return "tick count must be a whole number from 0 to 100000000, got '" + w[1] + "'";
             n = *parsed;
         }
-        for (long long i = 0; i < n && !lifecycle_.quitRequested(); ++i)
+        for (long long i = 0; i < n && !lifecycle_.quitRequested(); ++i) {
+            if (frameWatch_.workStarts && i > 0)
+                frameWatch_.workStarts();
             stage_.tick();
+            ++ticks_;
+            if (frameWatch_.ticked)
+                frameWatch_.ticked();
+        }
     } else if (verb == "tap") {
         if (args != 1)
             return usage("tap NAME");

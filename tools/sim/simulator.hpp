@@ -9,6 +9,7 @@
 #include "app/stage.hpp"
 #include "tools/sim/recorders.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -21,6 +22,13 @@ namespace amud {
 // Writes the stage's current screen to a PNG; returns an error text, or empty.
 using ShotWriter = std::function<std::string(const Stage&, const std::string& path, double scale)>;
 
+// What a frame log needs to time the frames a window would paint: told when the
+// work of each line and of each tick starts, and after each tick.
+struct FrameWatch {
+    std::function<void()> workStarts;
+    std::function<void()> ticked;
+};
+
 class Simulator {
 public:
     Simulator(std::ostream& out, std::ostream& err, ShotWriter shot);
@@ -32,6 +40,9 @@ public:
     // use it to see which output each event made.
     std::optional<std::string> runLine(std::string_view line);
     bool hasQuit() const { return lifecycle_.quitRequested(); }
+    // Frame-clock ticks so far.
+    std::uint64_t ticks() const { return ticks_; }
+    void watchFrames(FrameWatch watch) { frameWatch_ = std::move(watch); }
 
     Stage& stage() { return stage_; }
 
@@ -52,6 +63,8 @@ private:
     RecordingLifecycle lifecycle_;
     Stage stage_;
     std::optional<Point> pressPoint_;
+    std::uint64_t ticks_ = 0;
+    FrameWatch frameWatch_;
 };
 
 }  // namespace amud
