@@ -648,8 +648,62 @@ def draw_titles():
 
 
 # --- the three picture pages ---------------------------------------------------------
+# The guide's most practical pages: what to pack, how to stay well on the road,
+# and the road itself with its stretches and stops. Every caption says only what
+# the guide's reference notes say (content/README.md names where they come from).
 
 PIC = (24, 96, 432, 692)   # the picture's parchment on the stage
+CAPTION, NOTE = 20, 17     # an item's name, and the line that qualifies it
+
+
+def line_width(text, size, face="Font_4"):
+    """The width of a line of lettering, shaped as letter.py shapes it."""
+    if str(ART) not in sys.path:
+        sys.path.insert(0, str(ART))
+    import letter as lettering
+    face_file = ART.parent / "faces" / f"{face}.ttf"
+    advance = sum(g["ax"] for piece, direction in lettering.runs_in_visual_order(text)
+                  for g in lettering.shape(face_file, piece, direction))
+    return advance * size / units_per_em(face_file)
+
+
+@functools.lru_cache(maxsize=None)
+def units_per_em(face_file):
+    from fontTools.ttLib import TTFont
+    return TTFont(face_file)["head"].unitsPerEm
+
+
+def caption(lines, cx, y, room):
+    """An item's caption, centred under it: its name in ink ("\n" breaks a
+    long name) and, as its last line after a "|", a sepia note that qualifies
+    it. Refuses a line wider than its cell, so a longer word cannot run into
+    the neighbouring item unnoticed."""
+    name, _, note = lines.partition("|")
+    styled = [(text, CAPTION, INK) for text in name.split("\n")] + ([(note, NOTE, SEPIA)] if note else [])
+    parts = []
+    for i, (text, size, fill) in enumerate(styled):
+        if line_width(text, size) > room:
+            sys.exit(f"make_guide_art.py: caption «{text}» is wider than its {room:.0f} units")
+        parts.append(letter(text, size, fill, cx, y + i * 21))
+    return "".join(parts)
+
+
+def section_heading(text, cx, y, fill=INK):
+    return letter(text, 24, fill, cx, y)
+
+
+def rule(x1, x2, y):
+    return f'<path d="M{n(x1)} {n(y)} H{n(x2)}" stroke="{SEPIA}" stroke-width="1" stroke-dasharray="4 5" opacity="0.6"/>'
+
+
+def placed(drawing, cx, cy, scale=1):
+    """A drawing made about the origin, set at (cx, cy)."""
+    s = f" scale({scale})" if scale != 1 else ""
+    return f'<g transform="translate({n(cx)} {n(cy)}){s}">{drawing}</g>'
+
+
+def backdrop(cx, cy, r):
+    return f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{r}" fill="{PARCHMENT_EDGE}" opacity="0.35"/>'
 
 
 def picture_page(name, page, heading, drawing):
@@ -661,161 +715,395 @@ def picture_page(name, page, heading, drawing):
     write(f"ground-{name}.svg", (0, 0, 480, 800), body, f' data-pages="{page}" data-letterbox="{GUIDE_LETTERBOX}"')
 
 
+# --- the road --------------------------------------------------------------------
+
+def night_stop():
+    """A night's stop: a station's tent under the crescent moon."""
+    return (f'<circle r="15" fill="{NIGHT}" stroke="{GOLD}" stroke-width="1.5"/>'
+            f'<path d="M-9 9 L0 -3 L9 9 Z" fill="{PARCHMENT}" stroke="{PARCHMENT}" stroke-width="1" stroke-linejoin="round"/>'
+            f'<path d="M-2 9 L0 4 L2 9 Z" fill="{NIGHT}"/>'
+            f'<path d="M3 -11 A5 5 0 1 0 8 -4 A4 4 0 0 1 3 -11 Z" fill="{GOLD}"/>')
+
+
 def draw_route_picture():
-    """The road from pillar 1 to 1452, upwards from the start city to the
-    destination, with a mark every 200 pillars (10 km) and the two cities."""
+    """The road upwards from the start city to the destination, to scale: the
+    stretch inside the start city, then the numbered pillars with a mark every
+    200 (10 km), and the two nights' usual stops."""
     road_x = 250
-    y1, y2 = 700, 262       # pillar 1 and pillar 1452
+    y1, y2 = 620, 262       # pillar 1 and pillar 1452
+    per_km = (y1 - y2) / ((LAST_PILLAR - 1) * 0.05)
+    city = y1 + 9 * per_km  # where the walk leaves the shrine, about 9 km before pillar 1
 
     def at(p):
         return y1 - (p - 1) / (LAST_PILLAR - 1) * (y1 - y2)
 
-    parts = [f'<path d="M{road_x} {y1 + 30} V{y2 - 6}" stroke="{ASPHALT}" stroke-width="22" stroke-linecap="round"/>',
-             f'<path d="M{road_x} {y1 + 30} V{y2 - 6}" stroke="{ROAD_LINE}" stroke-width="2" stroke-dasharray="8 8"/>',
-             # the walkers' side of the road
-             f'<path d="M{road_x - 16} {y1 + 30} V{y2 - 6}" stroke="{STONE}" stroke-width="4" stroke-linecap="round"/>']
+    parts = [
+        # The city stretch: the same road between the city's own lamp posts.
+        f'<path d="M{road_x} {n(city)} V{y1}" stroke="#6a6a70" stroke-width="22" stroke-linecap="round"/>',
+        f'<path d="M{road_x} {n(city)} V{y1}" stroke="{ROAD_LINE}" stroke-width="2" stroke-dasharray="3 5"/>',
+        f'<path d="M{road_x} {y1} V{y2 - 6}" stroke="{ASPHALT}" stroke-width="22" stroke-linecap="round"/>',
+        f'<path d="M{road_x} {y1} V{y2 - 6}" stroke="{ROAD_LINE}" stroke-width="2" stroke-dasharray="8 8"/>',
+        # the walkers' side of the road
+        f'<path d="M{road_x - 16} {y1} V{y2 - 6}" stroke="{STONE}" stroke-width="4" stroke-linecap="round"/>']
+    for yy in range(round(city) - 8, y1 + 2, -12):
+        parts.append(f'<circle cx="{road_x - 16}" cy="{yy}" r="2" fill="{SEPIA}"/>')
     for p in range(101, LAST_PILLAR, 100):
         parts.append(f'<path d="M{road_x - 20} {n(at(p))} H{road_x - 12}" stroke="{SEPIA}" stroke-width="2" stroke-linecap="round"/>')
+    # Every 200 pillars: the pillar's number, and how far it is from pillar 1.
     for km in range(0, 80, 10):
         p = km * 20 + 1
         yy = at(p)
-        parts.append(f'<rect x="{road_x - 22}" y="{n(yy - 10)}" width="8" height="20" rx="2" fill="{STONE}" stroke="{INK}" stroke-width="1"/>'
-                     f'<path d="M{road_x + 14} {n(yy)} H{road_x + 34}" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>')
-        parts.append(letter(f"عمود {fa(p)}", 20, INK, road_x - 30, yy + (14 if p == 1401 else 6), anchor="start"))
-        parts.append(letter(f"{fa(km)} کیلومتر" if km else "آغاز", 20, SEPIA, road_x + 40, yy + 6, anchor="end"))
+        parts.append(f'<rect x="{road_x - 22}" y="{n(yy - 10)}" width="8" height="20" rx="2" fill="{STONE}" stroke="{INK}" stroke-width="1"/>')
+        parts.append(letter(f"عمود {fa(p)}", 20, INK, road_x - 30, yy + 6, anchor="start"))
+        parts.append(letter(f"{fa(km)} کیلومتر" if km else "آغاز عمودها", NOTE, SEPIA, road_x - 30, yy + 24, anchor="start"))
+    # The last pillar stands only 51 after 1401: it is marked on the road and
+    # named on the other side.
     yy = at(LAST_PILLAR)
-    parts.append(f'<rect x="{road_x - 22}" y="{n(yy - 10)}" width="8" height="20" rx="2" fill="{GOLD}" stroke="{INK}" stroke-width="1"/>')
-    parts.append(letter(f"عمود {fa(LAST_PILLAR)}", 22, INK, road_x - 30, yy - 4, anchor="start"))
+    parts.append(f'<path d="M{road_x + 11} {n(yy)} H{road_x + 22}" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>')
+    parts.append(f'<circle cx="{road_x}" cy="{n(yy)}" r="5" fill="{GOLD}" stroke="{INK}" stroke-width="1"/>')
+    parts.append(letter(f"عمود {fa(LAST_PILLAR)}", 22, INK, road_x + 28, yy + 7, anchor="end"))
+    # The two nights, at the pillars the tips name.
+    for pillar, night in ((500, "شب اول"), (1000, "شب دوم")):
+        yy = at(pillar)
+        parts.append(f'<path d="M{road_x + 11} {n(yy)} H{road_x + 40}" stroke="{NIGHT}" stroke-width="2" stroke-dasharray="2 4" stroke-linecap="round"/>')
+        parts.append(f'<circle cx="{road_x}" cy="{n(yy)}" r="4" fill="{GOLD}" stroke="{INK}" stroke-width="1"/>')
+        parts.append(placed(night_stop(), road_x + 58, yy))
+        parts.append(letter(night, CAPTION, INK, road_x + 80, yy - 2, anchor="end"))
+        parts.append(letter(f"نزدیک عمود {fa(pillar)}", NOTE, SEPIA, road_x + 80, yy + 17, anchor="end"))
+    # The stretch before pillar 1, bracketed, and why its poles' numbers differ.
+    bx = road_x + 18
+    parts.append(f'<path d="M{bx} {y1 + 2} h5 V{n(city)} h-5" fill="none" stroke="{SEPIA}" stroke-width="2" stroke-linejoin="round"/>')
+    city_lines = ["حدود ۹ کیلومتر در شهر نجف", "پیش از عمود ۱؛ تیرهای شهر", "شماره‌گذاری جداگانه دارند"]
+    for i, text in enumerate(city_lines):
+        size, fill = (NOTE + 1, INK) if i == 0 else (NOTE, SEPIA)
+        parts.append(letter(text, size, fill, bx + 12, y1 + 14 + i * 20, anchor="end"))
     # The destination on the horizon and the start city at the foot.
     top = 238
     parts.append(f'<g>{dome(road_x - 30, top, 34, 30)}{dome(road_x + 34, top, 34, 30)}'
                  f'{minaret(road_x - 56, top, 34)}{minaret(road_x - 4, top, 38)}{minaret(road_x + 8, top, 38)}{minaret(road_x + 60, top, 34)}'
                  f'<rect x="{road_x - 70}" y="{top - 2}" width="140" height="6" fill="{STONE}" stroke="{SEPIA}" stroke-width="1"/></g>')
     parts.append(letter("کربلا", 30, INK, road_x + 118, top - 4))
-    parts.append(f'<g>{dome(road_x - 70, 750, 34, 30)}{minaret(road_x - 96, 750, 36)}{minaret(road_x - 44, 750, 36)}'
-                 f'<rect x="{road_x - 106}" y="748" width="72" height="6" fill="{STONE}" stroke="{SEPIA}" stroke-width="1"/></g>')
-    parts.append(letter("نجف", 30, INK, road_x - 150, 750))
-    parts.append(letter("فاصلهٔ هر دو عمود ۵۰ متر؛ هر ۲۰ عمود یک کیلومتر", 20, INK, 240, 770))
+    base = 738
+    parts.append(f'<g>{dome(road_x - 70, base, 34, 30)}{minaret(road_x - 96, base, 36)}{minaret(road_x - 44, base, 36)}'
+                 f'<rect x="{road_x - 106}" y="{base - 2}" width="72" height="6" fill="{STONE}" stroke="{SEPIA}" stroke-width="1"/></g>')
+    parts.append(f'<path d="M{road_x - 34} {base + 1} H{road_x - 10} Q{road_x} {base + 1} {road_x} {n(city + 6)}" fill="none" '
+                 f'stroke="#6a6a70" stroke-width="6" stroke-linecap="round"/>')
+    parts.append(letter("نجف", 30, INK, road_x - 150, base))
+    parts.append(letter("فاصلهٔ هر دو عمود ۵۰ متر؛ هر ۲۰ عمود یک کیلومتر", NOTE + 1, INK, 240, 770))
     picture_page("route-picture", 34, "از نجف تا کربلا: حدود ۸۰ کیلومتر", "".join(parts))
 
 
-def cell_label(text, cx, y):
-    return letter(text, 26, INK, cx, y)
+# --- what to pack --------------------------------------------------------------------
+# Items are drawn about the origin, about 90 units across.
+
+def item_passport():
+    return (f'<rect x="-26" y="-34" width="52" height="68" rx="5" fill="{MAROON}" stroke="{INK}" stroke-width="2"/>'
+            f'<circle cx="0" cy="-6" r="13" fill="none" stroke="{GOLD}" stroke-width="2"/>'
+            f'<path d="M-13 -6 H13 M0 -19 V7" stroke="{GOLD}" stroke-width="1"/>'
+            f'<path d="M-14 20 H14" stroke="{GOLD}" stroke-width="2" stroke-linecap="round"/>')
 
 
-def item_passport(cx, cy):
-    return (f'<rect x="{cx - 26}" y="{cy - 34}" width="52" height="68" rx="5" fill="{MAROON}" stroke="{INK}" stroke-width="2"/>'
-            f'<circle cx="{cx}" cy="{cy - 6}" r="13" fill="none" stroke="{GOLD}" stroke-width="2"/>'
-            f'<path d="M{cx - 13} {cy - 6} H{cx + 13} M{cx} {cy - 19} V{cy + 7}" stroke="{GOLD}" stroke-width="1"/>'
-            f'<path d="M{cx - 14} {cy + 20} H{cx + 14}" stroke="{GOLD}" stroke-width="2" stroke-linecap="round"/>')
+def item_passport_copy():
+    """A sheet with the passport's page copied on it."""
+    return (f'<path d="M-28 -36 H14 L28 -22 V36 H-28 Z" fill="{WHITE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M14 -36 V-22 H28" fill="none" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>'
+            f'<rect x="-20" y="-26" width="20" height="24" rx="2" fill="{PARCHMENT_EDGE}" stroke="{SEPIA}" stroke-width="1"/>'
+            f'<circle cx="-10" cy="-18" r="4.5" fill="{SEPIA}"/>'
+            f'<path d="M-17 -5 Q-10 -12 -3 -5" fill="{SEPIA}"/>'
+            f'<path d="M6 -20 H18 M6 -13 H20 M6 -6 H16 M-20 8 H20 M-20 16 H20 M-20 24 H8" stroke="{SEPIA}" stroke-width="1.5" stroke-linecap="round"/>')
 
 
-def item_charger(cx, cy):
-    return (f'<rect x="{cx - 30}" y="{cy - 28}" width="30" height="36" rx="5" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
-            f'<path d="M{cx - 22} {cy - 28} V{cy - 38} M{cx - 8} {cy - 28} V{cy - 38}" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
-            f'<path d="M{cx - 15} {cy + 8} Q{cx - 15} {cy + 34} {cx + 10} {cy + 30} T{cx + 22} {cy + 2}" fill="none" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>'
-            f'<rect x="{cx + 14}" y="{cy - 26}" width="22" height="30" rx="4" fill="{ASPHALT}" stroke="{INK}" stroke-width="2"/>'
-            f'<path d="M{cx + 25} {cy - 18} L{cx + 20} {cy - 10} H{cx + 29} L{cx + 24} {cy - 2}" fill="none" stroke="{YELLOW}" stroke-width="2" stroke-linejoin="round"/>')
+def item_name_band():
+    """A child beside the wrist band with its name tag."""
+    return (f'<ellipse cx="-10" cy="10" rx="28" ry="14" fill="none" stroke="{INK}" stroke-width="10"/>'
+            f'<ellipse cx="-10" cy="10" rx="28" ry="14" fill="none" stroke="{TURQUOISE}" stroke-width="6"/>'
+            f'<rect x="-28" y="0" width="36" height="24" rx="5" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M-22 8 H2 M-22 15 H-4" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M-22 20 H-14" stroke="{TOPIC_RED}" stroke-width="2" stroke-linecap="round"/>'
+            f'<circle cx="32" cy="-20" r="8" fill="{PARCHMENT_EDGE}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M32 -11 L20 16 H44 Z" fill="{TOPIC_RED}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M27 16 V30 M37 16 V30" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="M26 -2 L16 6 M38 -2 L46 6" stroke="{INK}" stroke-width="2.5" stroke-linecap="round"/>')
 
 
-def item_shoes(cx, cy):
-    shoe = lambda dx: (f'<path d="M{cx - 40 + dx} {cy + 18} Q{cx - 42 + dx} {cy - 4} {cx - 30 + dx} {cy - 8} '
-                       f'Q{cx - 16 + dx} {cy - 10} {cx - 6 + dx} {cy + 4} Q{cx + 10 + dx} {cy + 8} {cx + 8 + dx} {cy + 18} Z" '
-                       f'fill="{TURQUOISE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
-                       f'<path d="M{cx - 40 + dx} {cy + 14} H{cx + 8 + dx}" stroke="{PARCHMENT}" stroke-width="3"/>')
-    return shoe(-4) + shoe(34)
+def item_hat():
+    """A wide-brimmed hat."""
+    return (f'<ellipse cx="0" cy="10" rx="44" ry="12" fill="{GOLD}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M-22 10 Q-24 -24 0 -24 Q24 -24 22 10 Q0 16 -22 10 Z" fill="{GOLD}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M-22 1 Q0 8 22 1" fill="none" stroke="{TOPIC_RED}" stroke-width="5"/>'
+            f'<path d="M-34 12 Q0 24 34 12" fill="none" stroke="{SEPIA}" stroke-width="1" opacity="0.7"/>')
 
 
-def item_bag(cx, cy):
-    return (f'<path d="M{cx - 12} {cy - 30} Q{cx} {cy - 44} {cx + 12} {cy - 30}" fill="none" stroke="{INK}" stroke-width="3"/>'
-            f'<rect x="{cx - 28}" y="{cy - 30}" width="56" height="66" rx="14" fill="{SEPIA}" stroke="{INK}" stroke-width="2"/>'
-            f'<rect x="{cx - 18}" y="{cy + 4}" width="36" height="22" rx="5" fill="#9a7444" stroke="{INK}" stroke-width="2"/>'
-            f'<path d="M{cx - 28} {cy - 12} H{cx + 28}" stroke="{INK}" stroke-width="1"/>')
+def item_sunglasses():
+    lens = lambda s: (f'<path d="M{s * 4} -8 H{s * 36} Q{s * 38} 14 {s * 20} 14 Q{s * 4} 14 {s * 4} -8 Z" '
+                      f'fill="{ASPHALT}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+                      f'<path d="M{s * 12} -3 L{s * 18} 3" stroke="{WHITE}" stroke-width="2" stroke-linecap="round" opacity="0.6"/>')
+    return (f'<path d="M-36 -8 L-44 -16 M36 -8 L44 -16" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+            + lens(-1) + lens(1)
+            + f'<path d="M-4 -4 Q0 -9 4 -4" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+            + f'<path d="M-36 -8 H36" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>')
 
 
-def item_sheet(cx, cy):
-    return (f'<path d="M{cx - 38} {cy - 14} L{cx + 30} {cy - 22} L{cx + 38} {cy + 10} L{cx - 30} {cy + 18} Z" fill="{WHITE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
-            f'<path d="M{cx - 34} {cy + 2} L{cx + 34} {cy - 6} M{cx - 32} {cy + 10} L{cx + 36} {cy + 2}" stroke="{TURQUOISE}" stroke-width="2"/>'
-            f'<path d="M{cx - 30} {cy + 18} L{cx - 30} {cy + 26} L{cx + 38} {cy + 18} L{cx + 38} {cy + 10}" fill="none" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>')
+def sun(r, rays, fill=GOLD):
+    """A sun of radius r with rays reaching to r + rays."""
+    spokes = "".join(
+        f'<path d="M{n((r + 3) * math.cos(a))} {n((r + 3) * math.sin(a))} L{n((r + rays) * math.cos(a))} {n((r + rays) * math.sin(a))}" '
+        f'stroke="{fill}" stroke-width="2" stroke-linecap="round"/>'
+        for a in (i * math.pi / 4 for i in range(8)))
+    return f'<circle r="{r}" fill="{fill}" stroke="{INK}" stroke-width="1"/>{spokes}'
 
 
-def item_sweater(cx, cy):
-    return (f'<path d="M{cx - 16} {cy - 30} L{cx - 40} {cy - 18} L{cx - 44} {cy + 18} L{cx - 30} {cy + 20} L{cx - 28} {cy - 4} '
-            f'L{cx - 26} {cy + 32} H{cx + 26} L{cx + 28} {cy - 4} L{cx + 30} {cy + 20} L{cx + 44} {cy + 18} L{cx + 40} {cy - 18} '
-            f'L{cx + 16} {cy - 30} Q{cx} {cy - 18} {cx - 16} {cy - 30} Z" fill="{TOPIC_RED}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
-            f'<path d="M{cx - 26} {cy + 24} H{cx + 26} M{cx - 20} {cy - 6} H{cx + 20} M{cx - 20} {cy + 6} H{cx + 20}" stroke="{PARCHMENT}" stroke-width="2" opacity="0.7"/>')
+def item_sunscreen():
+    """A tube of sun cream, cap down."""
+    return (f'<path d="M-16 -34 H16 L11 22 H-11 Z" fill="{WHITE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M-16 -34 H16" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+            f'<rect x="-11" y="22" width="22" height="14" rx="3" fill="{TOPIC_RED}" stroke="{INK}" stroke-width="2"/>'
+            f'<g transform="translate(0 -8)">{sun(6, 10)}</g>'
+            f'<path d="M-9 12 H9" stroke="{TURQUOISE}" stroke-width="3" stroke-linecap="round"/>')
 
 
-def item_umbrella(cx, cy):
-    return (f'<path d="M{cx - 44} {cy - 4} Q{cx - 40} {cy - 40} {cx} {cy - 42} Q{cx + 40} {cy - 40} {cx + 44} {cy - 4} '
-            f'Q{cx + 30} {cy - 12} {cx + 22} {cy - 4} Q{cx + 11} {cy - 12} {cx} {cy - 4} Q{cx - 11} {cy - 12} {cx - 22} {cy - 4} '
-            f'Q{cx - 30} {cy - 12} {cx - 44} {cy - 4} Z" fill="{TURQUOISE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
-            f'<path d="M{cx} {cy - 42} V{cy + 26} Q{cx} {cy + 36} {cx - 10} {cy + 32}" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
-            + "".join(f'<path d="M{cx + dx} {cy + 10} v6" stroke="{TURQUOISE}" stroke-width="2" stroke-linecap="round"/>' for dx in (-30, -18, 18, 30)))
+def item_rehydration_salts():
+    """A sachet of rehydration salts beside a glass of water."""
+    return (f'<path d="M-34 -30 H6 V30 H-34 Z" fill="{WHITE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M-34 -24 H6" stroke="{INK}" stroke-width="1" stroke-dasharray="3 3"/>'
+            f'<path d="M-14 -16 Q-4 -2 -4 6 A10 10 0 0 1 -24 6 Q-24 -2 -14 -16 Z" fill="{TURQUOISE}" stroke="{INK}" stroke-width="1.5"/>'
+            f'<path d="M-18 4 H-10 M-14 0 V8" stroke="{WHITE}" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M-30 20 H2" stroke="{TOPIC_RED}" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="M12 -10 H36 L33 30 H15 Z" fill="{WHITE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M13.5 6 H34.5 L33 28 H15 Z" fill="{TURQUOISE}" opacity="0.6"/>')
+
+
+def item_power_bank():
+    bars = "".join(f'<rect x="-10" y="{y}" width="20" height="8" rx="2" fill="{YELLOW}"/>' for y in (-24, -13, -2, 9))
+    return (f'<rect x="-30" y="-34" width="36" height="64" rx="7" fill="{ASPHALT}" stroke="{INK}" stroke-width="2"/>'
+            f'<g transform="translate(-12 0)">{bars}</g>'
+            f'<rect x="-18" y="30" width="12" height="4" rx="1" fill="{INK}"/>'
+            f'<path d="M-12 34 Q-12 44 8 42 Q26 40 26 18 V6" fill="none" stroke="{INK}" stroke-width="2.5" stroke-linecap="round"/>'
+            f'<rect x="20" y="-6" width="12" height="14" rx="2" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M23 -6 V-12 M29 -6 V-12" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>')
+
+
+def item_charger():
+    return (f'<rect x="-30" y="-28" width="30" height="36" rx="5" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M-22 -28 V-38 M-8 -28 V-38" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="M-15 8 Q-15 34 10 30 T22 2" fill="none" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>'
+            f'<rect x="14" y="-26" width="22" height="30" rx="4" fill="{ASPHALT}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M25 -18 L20 -10 H29 L24 -2" fill="none" stroke="{YELLOW}" stroke-width="2" stroke-linejoin="round"/>')
+
+
+def item_shoes():
+    """A pair of soft walking shoes, laced, seen from the side."""
+    def shoe(dx, dy):
+        laces = "".join(f'<path d="M{n(dx - 20 + i * 6)} {n(dy - 4 - i * 3.5)} l6 4 M{n(dx - 20 + i * 6)} {n(dy - i * 3.5)} l6 -4" '
+                        f'stroke="{WHITE}" stroke-width="1.5" stroke-linecap="round"/>' for i in range(3))
+        return (f'<path d="M{dx - 40} {dy + 12} Q{dx - 42} {dy} {dx - 30} {dy - 2} L{dx - 16} {dy - 6} L{dx - 2} {dy - 18} '
+                f'Q{dx + 8} {dy - 22} {dx + 14} {dy - 16} L{dx + 16} {dy + 12} Z" fill="{TURQUOISE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+                f'<path d="M{dx - 42} {dy + 12} H{dx + 17} V{dy + 18} H{dx - 38} Q{dx - 42} {dy + 18} {dx - 42} {dy + 12} Z" '
+                f'fill="{WHITE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>' + laces)
+    return shoe(-2, -6) + shoe(28, 14)
+
+
+def item_bag():
+    return (f'<path d="M-12 -30 Q0 -44 12 -30" fill="none" stroke="{INK}" stroke-width="3"/>'
+            f'<rect x="-28" y="-30" width="56" height="66" rx="14" fill="{SEPIA}" stroke="{INK}" stroke-width="2"/>'
+            f'<rect x="-18" y="4" width="36" height="22" rx="5" fill="#9a7444" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M-28 -12 H28" stroke="{INK}" stroke-width="1"/>')
+
+
+def item_sweater():
+    return (f'<path d="M-16 -30 L-40 -18 L-44 18 L-30 20 L-28 -4 L-26 32 H26 L28 -4 L30 20 L44 18 L40 -18 '
+            f'L16 -30 Q0 -18 -16 -30 Z" fill="{TOPIC_RED}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M-26 24 H26 M-20 -6 H20 M-20 6 H20" stroke="{PARCHMENT}" stroke-width="2" opacity="0.7"/>'
+            f'<path d="M30 -38 A7 7 0 1 0 37 -31 A5.5 5.5 0 0 1 30 -38 Z" fill="{NIGHT}"/>')
 
 
 def draw_needs_picture():
-    items = [(item_passport, "گذرنامه"), (item_charger, "شارژر گوشی"), (item_shoes, "کفش نرم و راحت"),
-             (item_bag, "کوله‌پشتی سبک"), (item_sheet, "ملحفهٔ سبک"), (item_sweater, "لباس گرم"),
-             (item_umbrella, "چتر سبک")]
+    """Twelve things to take, three to a row, read from the right: papers,
+    then what guards against the sun, then what to walk and sleep with."""
+    items = [(item_passport, "گذرنامه"),
+             (item_passport_copy, "کپی گذرنامه|جدا از اصل آن"),
+             (item_name_band, "دستبند نام کودک|با شمارهٔ تلفن شما"),
+             (item_hat, "کلاه لبه‌دار"),
+             (item_sunglasses, "عینک آفتابی"),
+             (item_sunscreen, "کرم ضدآفتاب"),
+             (item_rehydration_salts, "پودر او آر اس|جبران آب و نمک بدن"),
+             (item_shoes, "کفش نرم و بنددار|که با آن راه رفته‌اید"),
+             (item_bag, "کوله‌پشتی سبک"),
+             (item_charger, "شارژر گوشی"),
+             (item_power_bank, "پاوربانک"),
+             (item_sweater, "لباس گرم|برای شب‌های فصل سرد")]
     x, y, w, h = PIC
+    cell_w, pitch = (w - 24) / 3, 151
     parts = []
-    for i, (draw, label) in enumerate(items):
-        row, col = divmod(i, 2)
-        # Right to left: the first item of a row stands on the right.
-        cx = x + w * (0.72 if col == 0 else 0.28)
-        if i == len(items) - 1:
-            cx = x + w / 2
-        cy = y + 132 + row * 150
-        parts.append(f'<circle cx="{n(cx)}" cy="{cy}" r="48" fill="{PARCHMENT_EDGE}" opacity="0.35"/>')
-        parts.append(draw(round(cx), cy))
-        parts.append(cell_label(label, cx, cy + 78))
+    for i, (draw, lines) in enumerate(items):
+        row, col = divmod(i, 3)
+        cx = x + 12 + cell_w * (2.5 - col)   # right to left
+        cy = y + 130 + row * pitch
+        parts.append(backdrop(cx, cy, 42))
+        parts.append(placed(draw(), cx, cy, 0.82))
+        parts.append(caption(lines, cx, cy + 66, cell_w - 8))
     picture_page("needs-picture", 43, "آنچه همراه می‌برید", "".join(parts))
 
 
-def item_water(cx, cy):
-    return (f'<rect x="{cx - 16}" y="{cy - 30}" width="32" height="70" rx="10" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
-            f'<rect x="{cx - 8}" y="{cy - 42}" width="16" height="12" rx="3" fill="{TURQUOISE}" stroke="{INK}" stroke-width="2"/>'
-            f'<rect x="{cx - 14}" y="{cy - 4}" width="28" height="42" rx="8" fill="{TURQUOISE}" opacity="0.7"/>'
-            f'<path d="M{cx + 40} {cy - 30} Q{cx + 52} {cy - 12} {cx + 52} {cy - 4} A12 12 0 0 1 {cx + 28} {cy - 4} Q{cx + 28} {cy - 12} {cx + 40} {cy - 30} Z" '
+# --- health on the road ----------------------------------------------------------------
+
+def head(fill=PARCHMENT_EDGE):
+    """A plain face, eyes shut, the base of each sign of heat illness."""
+    return (f'<path d="M-20 30 Q-20 14 0 14 Q20 14 20 30" fill="{TURQUOISE}" stroke="{INK}" stroke-width="2"/>'
+            f'<circle cx="0" cy="-6" r="18" fill="{fill}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M-9 -8 q3 2 6 0 M3 -8 q3 2 6 0" fill="none" stroke="{INK}" stroke-width="1.5" stroke-linecap="round"/>')
+
+
+def sign_headache():
+    return (head() + f'<path d="M-6 4 q6 -3 12 0" fill="none" stroke="{INK}" stroke-width="1.5" stroke-linecap="round"/>'
+            f'<path d="M16 -34 L10 -24 H18 L12 -14" fill="none" stroke="{TOPIC_RED}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"/>'
+            f'<path d="M-16 -34 L-10 -24 H-18 L-12 -14" fill="none" stroke="{TOPIC_RED}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"/>')
+
+
+def sign_dizziness():
+    star = lambda x, y: f'<path d="M{x} {y - 4} L{x + 1.2} {y - 1.2} L{x + 4} {y} L{x + 1.2} {y + 1.2} L{x} {y + 4} L{x - 1.2} {y + 1.2} L{x - 4} {y} L{x - 1.2} {y - 1.2} Z" fill="{GOLD}" stroke="{INK}" stroke-width="0.8"/>'
+    return (head() + f'<circle cx="0" cy="4" r="3" fill="none" stroke="{INK}" stroke-width="1.5"/>'
+            f'<ellipse cx="0" cy="-30" rx="22" ry="6" fill="none" stroke="{SEPIA}" stroke-width="2" stroke-dasharray="5 3"/>'
+            + star(-20, -31) + star(14, -35) + star(4, -24))
+
+
+def sign_confusion():
+    return (head() + f'<path d="M-6 5 l4 -2 l4 2 l4 -2" fill="none" stroke="{INK}" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M16 -36 q0 -7 7 -7 q7 0 7 7 q0 5 -7 7 v4" fill="none" stroke="{TOPIC_RED}" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<circle cx="23" cy="-18" r="2" fill="{TOPIC_RED}"/>'
+            f'<path d="M-30 -30 q0 -5 5 -5 q5 0 5 5 q0 4 -5 5 v3" fill="none" stroke="{SEPIA}" stroke-width="2.5" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<circle cx="-25" cy="-17" r="1.6" fill="{SEPIA}"/>')
+
+
+def sign_hot_dry_skin():
+    """A flushed face with heat rising off it and no drop of sweat."""
+    waves = "".join(f'<path d="M{x} -30 q-4 -5 0 -10 q4 -5 0 -10" fill="none" stroke="{TOPIC_RED}" stroke-width="2" stroke-linecap="round"/>'
+                    for x in (-10, 0, 10))
+    return (head("#e39a7a") + f'<path d="M-6 4 H6" stroke="{INK}" stroke-width="1.5" stroke-linecap="round"/>'
+            + waves
+            + f'<g transform="translate(28 -8)"><path d="M0 -8 Q6 0 6 4 A6 6 0 0 1 -6 4 Q-6 0 0 -8 Z" fill="none" stroke="{TURQUOISE}" stroke-width="1.5"/>'
+              f'<path d="M-8 8 L8 -10" stroke="{TOPIC_RED}" stroke-width="2.5" stroke-linecap="round"/></g>')
+
+
+def act_shade():
+    """Out of the sun, under a station's awning."""
+    return (f'<g transform="translate(26 -30)">{sun(7, 11)}</g>'
+            f'<path d="M-34 28 H30" stroke="{SEPIA}" stroke-width="2" stroke-linecap="round"/>'
+            f'<path d="M-28 -10 V28 M22 -10 V28" stroke="{INK}" stroke-width="2.5" stroke-linecap="round"/>'
+            f'<path d="M-36 -10 L-2 -24 L30 -10 Z" fill="{TOPIC_RED}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M-19 -13.5 L-2 -24 L13 -13.5 Z" fill="{WHITE}"/>'
+            f'<path d="M-26 28 L-22 -8 H20 L24 28 Z" fill="{NIGHT}" opacity="0.18"/>'
+            f'<circle cx="-4" cy="6" r="6" fill="{PARCHMENT_EDGE}" stroke="{INK}" stroke-width="1.5"/>'
+            f'<path d="M-13 28 Q-13 13 -4 13 Q5 13 5 28 Z" fill="{TURQUOISE}" stroke="{INK}" stroke-width="1.5"/>')
+
+
+def act_wet_body():
+    """Water poured over head and shoulders."""
+    drops = "".join(f'<path d="M{x} {y - 6} Q{x + 4} {y} {x + 4} {y + 2} A4 4 0 0 1 {x - 4} {y + 2} Q{x - 4} {y} {x} {y - 6} Z" fill="{TURQUOISE}"/>'
+                    for x, y in ((-14, -30), (0, -36), (14, -30), (-22, -16), (22, -16)))
+    return (f'<path d="M-22 34 Q-22 8 0 8 Q22 8 22 34 Z" fill="{TURQUOISE}" fill-opacity="0.55" stroke="{INK}" stroke-width="2"/>'
+            f'<circle cx="0" cy="-8" r="13" fill="{PARCHMENT_EDGE}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M-13 -10 Q0 -28 13 -10" fill="none" stroke="{TURQUOISE}" stroke-width="3" stroke-linecap="round"/>'
+            + drops)
+
+
+def item_water():
+    return (f'<rect x="-16" y="-30" width="32" height="70" rx="10" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
+            f'<rect x="-8" y="-42" width="16" height="12" rx="3" fill="{TURQUOISE}" stroke="{INK}" stroke-width="2"/>'
+            f'<rect x="-14" y="-4" width="28" height="42" rx="8" fill="{TURQUOISE}" opacity="0.7"/>'
+            f'<path d="M40 -30 Q52 -12 52 -4 A12 12 0 0 1 28 -4 Q28 -12 40 -30 Z" '
             f'fill="{TURQUOISE}" stroke="{INK}" stroke-width="2"/>')
 
 
-def item_rest(cx, cy):
-    return (f'<rect x="{cx - 50}" y="{cy + 6}" width="100" height="20" rx="6" fill="{SEPIA}" stroke="{INK}" stroke-width="2"/>'
-            f'<rect x="{cx - 46}" y="{cy - 6}" width="30" height="14" rx="6" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
-            f'<path d="M{cx - 12} {cy + 6} Q{cx + 10} {cy - 14} {cx + 46} {cy + 6} Z" fill="{TURQUOISE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
-            f'<circle cx="{cx - 24}" cy="{cy - 10}" r="9" fill="{PARCHMENT_EDGE}" stroke="{INK}" stroke-width="2"/>'
-            f'<path d="M{cx + 18} {cy - 40} A16 16 0 1 0 {cx + 34} {cy - 20} A12 12 0 0 1 {cx + 18} {cy - 40} Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.5"/>')
+def item_clinic_tent():
+    return (f'<path d="M-50 34 L0 -30 L50 34 Z" fill="{WHITE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M-12 34 L0 8 L12 34 Z" fill="{ASPHALT}"/>'
+            f'<path d="M-5 -14 H5 V-6 H13 V4 H5 V12 H-5 V4 H-13 V-6 H-5 Z" fill="{TURQUOISE}"/>'
+            f'<path d="M0 -30 V-44 L14 -39 L0 -34" fill="{TURQUOISE}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>')
 
 
-def item_clinic_tent(cx, cy):
-    return (f'<path d="M{cx - 50} {cy + 34} L{cx} {cy - 30} L{cx + 50} {cy + 34} Z" fill="{WHITE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
-            f'<path d="M{cx - 12} {cy + 34} L{cx} {cy + 8} L{cx + 12} {cy + 34} Z" fill="{ASPHALT}"/>'
-            f'<path d="M{cx - 5} {cy - 14} H{cx + 5} V{cy - 6} H{cx + 13} V{cy + 4} H{cx + 5} V{cy + 12} H{cx - 5} V{cy + 4} H{cx - 13} V{cy - 6} H{cx - 5} Z" fill="{TURQUOISE}"/>'
-            f'<path d="M{cx} {cy - 30} V{cy - 44} L{cx + 14} {cy - 39} L{cx} {cy - 34}" fill="{TURQUOISE}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>')
+def act_call():
+    """A phone with the emergency number on its screen."""
+    return (f'<rect x="-20" y="-36" width="40" height="72" rx="7" fill="{ASPHALT}" stroke="{INK}" stroke-width="2"/>'
+            f'<rect x="-15" y="-28" width="30" height="50" rx="3" fill="{WHITE}"/>'
+            + letter("۹۱۱", 17, TOPIC_RED, 0, -2)
+            + f'<path d="M-8 8 q0 6 6 8 l3 -3 l-3 -3 l-2 1 q-2 -1 -2 -4 l1 -2 l-3 -3 Z" fill="{TOPIC_RED}"/>'
+            f'<circle cx="0" cy="29" r="3" fill="{WHITE}"/>')
 
 
-def item_feet(cx, cy):
-    return (f'<path d="M{cx - 18} {cy - 40} Q{cx - 30} {cy + 10} {cx - 24} {cy + 30} Q{cx - 18} {cy + 44} {cx + 2} {cy + 40} '
-            f'Q{cx + 18} {cy + 36} {cx + 12} {cy + 12} Q{cx + 6} {cy - 10} {cx + 10} {cy - 40} Z" fill="{WHITE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
-            f'<path d="M{cx - 22} {cy + 4} H{cx + 10}" stroke="{TURQUOISE}" stroke-width="3"/>'
-            f'<rect x="{cx + 22}" y="{cy - 6}" width="34" height="14" rx="7" fill="{PARCHMENT_EDGE}" stroke="{INK}" stroke-width="2" transform="rotate(-30 {cx + 39} {cy + 1})"/>'
-            f'<path d="M{cx + 34} {cy + 4} h0 M{cx + 40} {cy} h0" stroke="{SEPIA}" stroke-width="2" stroke-linecap="round"/>')
+def item_sealed_water():
+    """A bottle with its seal unbroken under the cap."""
+    return (f'<rect x="-15" y="-26" width="30" height="64" rx="10" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
+            f'<rect x="-13" y="0" width="26" height="36" rx="8" fill="{TURQUOISE}" opacity="0.7"/>'
+            f'<rect x="-8" y="-40" width="16" height="12" rx="3" fill="{TURQUOISE}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M-9 -27 H9" stroke="{TOPIC_RED}" stroke-width="4" stroke-linecap="round"/>'
+            f'<circle cx="26" cy="-20" r="11" fill="{TURQUOISE}" stroke="{INK}" stroke-width="1.5"/>'
+            f'<path d="M21 -20 L25 -15 L32 -25" fill="none" stroke="{WHITE}" stroke-width="2.5" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def item_hot_food():
+    """A bowl fresh from the pot, steaming."""
+    steam = "".join(f'<path d="M{x} -10 q-5 -6 0 -12 q5 -6 0 -12" fill="none" stroke="{SEPIA}" stroke-width="2" stroke-linecap="round"/>'
+                    for x in (-12, 0, 12))
+    return (steam
+            + f'<path d="M-34 0 H34 Q32 30 0 30 Q-32 30 -34 0 Z" fill="{GOLD}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<ellipse cx="0" cy="0" rx="34" ry="6" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M-16 30 H16 V36 H-16 Z" fill="{GOLD}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            f'<path d="M-24 -1 Q0 6 24 -1" fill="none" stroke="{TOPIC_RED}" stroke-width="2" opacity="0.6"/>')
+
+
+def item_socks():
+    """Clean socks, a fresh pair for each day."""
+    def sock(dx, fill):
+        return (f'<path d="M{dx - 8} -34 H{dx + 10} V6 Q{dx + 10} 14 {dx + 18} 18 Q{dx + 26} 24 {dx + 20} 32 Q{dx + 14} 38 {dx} 30 '
+                f'L{dx - 8} 22 Q{dx - 12} 16 {dx - 8} 8 Z" fill="{fill}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+                f'<path d="M{dx - 8} -26 H{dx + 10} M{dx - 8} -20 H{dx + 10}" stroke="{TURQUOISE}" stroke-width="2"/>')
+    return sock(-22, WHITE) + sock(4, WHITE)
+
+
+def item_feet():
+    """A footprint, its heel covered by a plaster over a blister."""
+    toes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
+                   for x, y, r in ((-12, -34, 6), (0, -38, 5), (10, -35, 4.5), (18, -29, 4), (23, -21, 3.5)))
+    return (toes
+            + f'<path d="M-14 -24 Q6 -30 18 -12 Q24 4 14 20 Q8 40 -6 40 Q-20 40 -20 22 Q-18 6 -22 -6 Q-24 -20 -14 -24 Z" '
+              f'fill="{WHITE}" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
+            + f'<rect x="-20" y="18" width="30" height="14" rx="5" fill="{PARCHMENT_EDGE}" stroke="{INK}" stroke-width="1.5" transform="rotate(-12 -5 25)"/>'
+            + f'<path d="M-8 24 h0 M-2 23 h0 M-8 28 h0 M-2 27 h0" stroke="{SEPIA}" stroke-width="2" stroke-linecap="round"/>')
 
 
 def draw_health_picture():
-    items = [(item_water, "آب فراوان بنوشید"), (item_rest, "به‌موقع استراحت کنید"),
-             (item_clinic_tent, "چادرهای درمانی در راه"), (item_feet, "از پاهایتان مراقبت کنید")]
+    """The signs of heat illness and what to do at once, then safe water and
+    food, and the care of the feet."""
     x, y, w, h = PIC
+    left, right = x + 16, x + w - 16
     parts = []
-    for i, (draw, label) in enumerate(items):
-        row, col = divmod(i, 2)
-        cx = x + w * (0.73 if col == 0 else 0.27)
-        cy = y + 190 + row * 280
-        parts.append(f'<circle cx="{n(cx)}" cy="{cy}" r="70" fill="{PARCHMENT_EDGE}" opacity="0.35"/>')
-        parts.append(draw(round(cx), cy))
-        parts.append(letter(label, 26, INK, cx, cy + 112))
+
+    def row(entries, cy, lo, hi, scale):
+        pitch = (hi - lo) / len(entries)
+        for i, (draw, lines) in enumerate(entries):
+            cx = hi - pitch * (i + 0.5)          # right to left
+            parts.append(backdrop(cx, cy, 36))
+            parts.append(placed(draw(), cx, cy, scale))
+            parts.append(caption(lines, cx, cy + 58, pitch - 4))
+
+    parts.append(section_heading("نشانه‌های گرمازدگی", x + w / 2, 200, DEEP_RED))
+    row([(sign_headache, "سردرد"), (sign_dizziness, "سرگیجه"),
+         (sign_confusion, "گیجی\nو پریشانی"), (sign_hot_dry_skin, "پوست داغ\nو خشک")], 252, left, right, 0.9)
+    parts.append(rule(left + 20, right - 20, 342))
+    parts.append(section_heading("فوراً چه باید کرد؟", x + w / 2, 378, DEEP_RED))
+    row([(act_shade, "به سایه بروید"), (act_wet_body, "بدن را\nخیس کنید"),
+         (item_water, "آب بنوشید"), (item_clinic_tent, "نزدیک‌ترین\nچادر درمانی"),
+         (act_call, "تماس با ۹۱۱")], 430, left, right, 0.72)
+    parts.append(rule(left + 20, right - 20, 530))
+    mid = x + w / 2
+    parts.append(f'<path d="M{n(mid)} 552 V712" stroke="{SEPIA}" stroke-width="1" stroke-dasharray="4 5" opacity="0.6"/>')
+    parts.append(section_heading("آب و غذای سالم", (mid + right) / 2, 566))
+    row([(item_sealed_water, "آب بطری\nدربسته"), (item_hot_food, "غذای تازه‌پخت\nو داغ")], 626, mid + 4, right, 0.82)
+    parts.append(section_heading("مراقبت از پاها", (left + mid) / 2, 566))
+    row([(item_socks, "جوراب تمیز|هر روز عوض کنید"), (item_feet, "تاول را\nنترکانید")], 626, left, mid - 4, 0.8)
+    parts.append(rule(left + 20, right - 20, 728))
+    parts.append(letter("در گرما، ساعت‌های داغ روز را در سایه بمانید", CAPTION, DEEP_RED, x + w / 2, 756))
     picture_page("health-picture", 51, "سلامت در راه", "".join(parts))
 
 
