@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The app's text blocks, read from the content files under content/text/ (see the
-// README there for the format). The files are embedded in the executable, so at run
-// time load() parses bytes that are always present; a malformed file is caught by the
-// content check at build time, and every error names the file, the line and the fault.
-// Strings come through exactly as written: nothing is trimmed, collapsed or normalised.
+// README there for the format), and found by name. The files are embedded in the
+// executable, so at run time load() parses bytes that are always present; a malformed
+// file is caught by the content check at build time, and every error names the file,
+// the line and the fault (text/content_parser.hpp reads them). Strings come through
+// exactly as written: nothing is trimmed, collapsed or normalised.
 #pragma once
 
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/diagnostic.hpp"
 #include "text/text_block.hpp"
 
 namespace amud::text {
@@ -23,14 +24,6 @@ struct ContentSource {
     std::string_view text;
 };
 
-struct ContentError {
-    std::string file;
-    int line = 0;          // 1-based; 0 when the fault is not on one line
-    std::string message;
-
-    std::string describe() const;   // "file:line: message"
-};
-
 // Where a block was defined, for messages about it.
 struct BlockSource {
     std::string file;
@@ -39,7 +32,7 @@ struct BlockSource {
 
 class TextContent {
 public:
-    struct LoadResult;
+    using LoadResult = Result<TextContent>;
 
     // Parses the given files as one body of content (block names are unique across
     // all of them). Collects every error rather than stopping at the first.
@@ -63,13 +56,6 @@ private:
     std::map<std::string, std::size_t, std::less<>> index_;
 
     friend class ContentParser;
-};
-
-struct TextContent::LoadResult {
-    std::optional<TextContent> content;   // set only when there are no errors
-    std::vector<ContentError> errors;
-
-    bool ok() const { return content.has_value(); }
 };
 
 }  // namespace amud::text

@@ -42,11 +42,11 @@ TextLibrary& TextLibrary::app()
         auto loaded = TextContent::load();
         if (!loaded.ok()) {
             // Unreachable in a build that passed the content check.
-            for (const ContentError& error : loaded.errors)
+            for (const Diagnostic& error : loaded.errors)
                 std::fprintf(stderr, "%s\n", error.describe().c_str());
             std::abort();
         }
-        return std::move(*loaded.content);
+        return std::move(*loaded);
     }();
     static TextLibrary library(content);
     return library;

@@ -57,7 +57,7 @@ TEST(ContentCheck, AcceptsAGoodBlockAndTheShippedContent)
 
     const auto loaded = TextContent::load();
     ASSERT_TRUE(loaded.ok());
-    for (const auto& problem : checkContent(*loaded.content, *engine))
+    for (const auto& problem : checkContent(*loaded, *engine))
         ADD_FAILURE() << problem.describe();
 }
 
@@ -78,7 +78,7 @@ TEST(ContentCheck, CaptionsUseTheirGroupsSizes)
     int captions = 0;
     for (const Group& group : groups)
         for (const std::string& holder : group.classes)
-            for (const TextBlock& block : loaded.content->blocks()) {
+            for (const TextBlock& block : loaded->blocks()) {
                 if (!block.name.starts_with(holder + "."))
                     continue;
                 SCOPED_TRACE(block.name);

@@ -15,7 +15,7 @@ TEST(RasterBudget, OldestRastersGoOnceTheBudgetIsPassedAndTheNewestStays)
 {
     auto loaded = TextContent::load();
     ASSERT_TRUE(loaded.ok());
-    const TextContent& content = *loaded.content;
+    const TextContent& content = *loaded;
     auto engine = createPangoEngine(Faces::embedded());
     const TextBlock& first = *content.find("row.q1.title");
     const TextBlock& second = *content.find("row.q2.title");

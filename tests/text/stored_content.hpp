@@ -19,7 +19,7 @@ inline const text::TextContent& storedContent()
         auto loaded = text::TextContent::load();
         for (const auto& error : loaded.errors)
             ADD_FAILURE() << error.describe();
-        return loaded.ok() ? std::move(*loaded.content) : text::TextContent();
+        return loaded.ok() ? std::move(*loaded) : text::TextContent();
     }();
     return content;
 }

@@ -110,7 +110,7 @@ TEST(TextContent, StringsAreKeptExactlyAsWritten)
                                  "run s \"" + c.written + "\"\n";
         const auto result = parseOne(file);
         ASSERT_TRUE(result.ok()) << (result.errors.empty() ? "" : result.errors[0].describe());
-        EXPECT_EQ(result.content->find("b")->paragraphs[0].runs[0].text, c.expected);
+        EXPECT_EQ(result->find("b")->paragraphs[0].runs[0].text, c.expected);
     }
 }
 
@@ -125,7 +125,7 @@ TEST(TextContent, StylesInheritAndRunsOverride)
         "    run child size=45 \"12\"\n"
         "    run base color=#006600 \" ،\"\n");
     ASSERT_TRUE(result.ok()) << result.errors.at(0).describe();
-    const TextBlock& block = *result.content->find("b");
+    const TextBlock& block = *result->find("b");
     EXPECT_EQ(block.lineFlow, LineFlow::Vertical);
     EXPECT_EQ(block.paragraphs[0].align, Align::Center);
     EXPECT_EQ(block.paragraphs[0].lastLineAlign, Align::End);
@@ -174,7 +174,7 @@ TEST(TextContent, ErrorsNameFileLineAndFault)
         const auto result = parseOne(c.text, "content/text/broken.blocks");
         EXPECT_FALSE(result.ok());
         ASSERT_FALSE(result.errors.empty());
-        const ContentError& error = result.errors.front();
+        const Diagnostic& error = result.errors.front();
         EXPECT_EQ(error.file, "content/text/broken.blocks");
         EXPECT_EQ(error.line, c.line);
         EXPECT_NE(error.message.find(c.fault), std::string::npos) << error.message;
@@ -202,12 +202,12 @@ TEST(TextContent, RemembersWhereEachBlockIsDefined)
                                  "block second width=1 height=1\nparagraph align=start\nrun s \"y\"\n",
                                  "here.blocks");
     ASSERT_TRUE(result.ok());
-    ASSERT_NE(result.content->sourceOf("second"), nullptr);
-    EXPECT_EQ(result.content->sourceOf("first")->line, 4);
-    EXPECT_EQ(result.content->sourceOf("second")->line, 7);
-    EXPECT_EQ(result.content->sourceOf("second")->file, "here.blocks");
-    EXPECT_EQ(result.content->blocks().size(), 2u);
-    EXPECT_EQ(result.content->blocks()[0].name, "first");
+    ASSERT_NE(result->sourceOf("second"), nullptr);
+    EXPECT_EQ(result->sourceOf("first")->line, 4);
+    EXPECT_EQ(result->sourceOf("second")->line, 7);
+    EXPECT_EQ(result->sourceOf("second")->file, "here.blocks");
+    EXPECT_EQ(result->blocks().size(), 2u);
+    EXPECT_EQ(result->blocks()[0].name, "first");
 }
 
 // The files named on a command line: read from disk as one body of content (the second
@@ -225,11 +225,11 @@ TEST(TextContent, LoadsNamedFilesFromDiskAndNamesOneThatCannotBeRead)
     for (const auto& error : loaded.errors)
         ADD_FAILURE() << error.describe();
     ASSERT_TRUE(loaded.ok());
-    ASSERT_EQ(loaded.content->blocks().size(), 2u);
-    EXPECT_EQ(loaded.content->find("a")->paragraphs[0].runs[0].text, "\u200Cx");
-    EXPECT_EQ(loaded.content->sourceOf("a")->file, first);
-    EXPECT_EQ(loaded.content->sourceOf("b")->file, second);
-    EXPECT_EQ(loaded.content->sourceOf("b")->line, 3);
+    ASSERT_EQ(loaded->blocks().size(), 2u);
+    EXPECT_EQ(loaded->find("a")->paragraphs[0].runs[0].text, "\u200Cx");
+    EXPECT_EQ(loaded->sourceOf("a")->file, first);
+    EXPECT_EQ(loaded->sourceOf("b")->file, second);
+    EXPECT_EQ(loaded->sourceOf("b")->line, 3);
 
     const std::string missing = folder + "amud_no_such.blocks";
     const auto unreadable = TextContent::loadFiles({ first, missing });

@@ -41,7 +41,7 @@ text::TextContent parsedBlocks()
     const text::ContentSource source {"holder_test.blocks", kBlocks};
     auto loaded = text::TextContent::parse(std::span(&source, 1));
     EXPECT_TRUE(loaded.ok());
-    return loaded.ok() ? std::move(*loaded.content) : text::TextContent();
+    return loaded.ok() ? std::move(*loaded) : text::TextContent();
 }
 
 // A clip of four frames holding: credit_line for its whole life, fka as well, and

@@ -342,7 +342,7 @@ TEST(ContentDumpStatus, TheShippedContentPassesAndEveryPlacedBlockHasAHolder)
     int placed = 0;
     for (const Json& block : dump["blocks"].array()) {
         const std::string& name = block["name"].string();
-        const text::BlockSource* source = content.content->sourceOf(name);
+        const text::BlockSource* source = content->sourceOf(name);
         ASSERT_NE(source, nullptr) << name;
         EXPECT_EQ(block["holder"].isNull(), source->file == "content/text/sample.blocks") << name << " in " << source->file;
         placed += block["holder"].isNull() ? 0 : 1;

@@ -40,7 +40,7 @@ const TextContent& content()
                 std::fprintf(stderr, "%s\n", error.describe().c_str());
             std::exit(1);
         }
-        return std::move(*result.content);
+        return std::move(*result);
     }();
     return loaded;
 }
@@ -128,7 +128,7 @@ void contentLoad(benchmark::State& state)
 {
     for (auto _ : state) {
         auto loaded = TextContent::load();
-        benchmark::DoNotOptimize(loaded.content);
+        benchmark::DoNotOptimize(loaded.value);
     }
 }
 

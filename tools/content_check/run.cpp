@@ -19,22 +19,22 @@ using namespace amud::text;
 int runContentCheck(const std::vector<std::string>& files, ContentOutput output, std::ostream& out, std::ostream& err)
 {
     const auto loaded = TextContent::loadFiles(files);
-    for (const ContentError& error : loaded.errors)
+    for (const Diagnostic& error : loaded.errors)
         err << error.describe() << '\n';
     if (!loaded.ok())
         return 1;
 
     const auto engine = createPangoEngine(Faces::embedded());
-    const auto problems = checkContent(*loaded.content, *engine);
+    const auto problems = checkContent(*loaded, *engine);
     for (const ContentProblem& problem : problems)
         err << problem.describe() << '\n';
     std::ostream& summary = output == ContentOutput::Json ? err : out;
-    summary << loaded.content->blocks().size() << " blocks checked, " << problems.size() << " problems\n";
+    summary << loaded->blocks().size() << " blocks checked, " << problems.size() << " problems\n";
 
     if (output == ContentOutput::Json) {
         constructEveryTextHolder();
         const TextLibrary& library = TextLibrary::app();
-        writeContentJson(out, *loaded.content, *engine,
+        writeContentJson(out, *loaded, *engine,
                          [&library](std::string_view name) { return library.placementOf(name); }, "PageSequence");
     }
     return problems.empty() ? 0 : 1;

@@ -46,11 +46,11 @@ int wordCount(const TextBlock& block)
 int main(int argc, char** argv)
 {
     const auto loaded = TextContent::loadFiles(std::vector<std::string>(argv + 1, argv + argc));
-    for (const ContentError& error : loaded.errors)
+    for (const amud::Diagnostic& error : loaded.errors)
         std::fprintf(stderr, "%s\n", error.describe().c_str());
     if (!loaded.ok())
         return 1;
-    const TextContent& content = *loaded.content;
+    const TextContent& content = *loaded;
 
     // A smaller face only ever makes lines shorter and fewer, so fitting is monotonic
     // in k; the scan below the result checks that on this content.

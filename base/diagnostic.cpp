@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#include "base/diagnostic.hpp"
+
+namespace amud {
+
+std::string Diagnostic::describe() const
+{
+    std::string out = file;
+    if (!file.empty() && line > 0)
+        out += ":" + std::to_string(line);
+    if (!out.empty())
+        out += ": ";
+    return out + message;
+}
+
+}  // namespace amud
