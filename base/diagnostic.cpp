@@ -13,4 +13,12 @@ std::string Diagnostic::describe() const
     return out + message;
 }
 
+std::string describe(const std::vector<Diagnostic>& diagnostics)
+{
+    std::string out;
+    for (const Diagnostic& diagnostic : diagnostics)
+        out += diagnostic.describe() + "\n";
+    return out;
+}
+
 }  // namespace amud

@@ -22,6 +22,9 @@ struct Diagnostic {
     std::string describe() const;
 };
 
+// One described diagnostic a line.
+std::string describe(const std::vector<Diagnostic>& diagnostics);
+
 // The thing made, or the diagnostics that kept it from being made. A reader that
 // reads on past faults may keep what it could read around them (a check looks at
 // that too), but only a result without diagnostics is ok().
@@ -31,6 +34,7 @@ struct Result {
     std::vector<Diagnostic> errors;
 
     bool ok() const { return value.has_value() && errors.empty(); }
+    explicit operator bool() const { return ok(); }
     T& operator*() { return *value; }
     const T& operator*() const { return *value; }
     T* operator->() { return &*value; }

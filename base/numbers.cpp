@@ -7,6 +7,8 @@ namespace amud {
 
 std::optional<double> parseNumber(std::string_view text)
 {
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The numbers and colours that the app's input files and scripts write, read one way
 // everywhere: the whole text is the value (no blanks, nothing after it), in the C
-// locale, and a decimal is finite. A format that allows more (a leading '+') says so
-// where it reads.
+// locale, and a decimal is finite.
 #pragma once
 
 #include <charconv>
@@ -13,11 +12,11 @@
 
 namespace amud {
 
-// A decimal number: "12", "-0.5", "1e3".
+// A decimal number: "12", "-0.5", "+2", "1e3".
 std::optional<double> parseNumber(std::string_view text);
 
-// A whole number that fits the type: "12", "-3" (a minus only for a signed type);
-// in base 16, "200C".
+// A whole number that fits the type: "12", "-3" (a minus only for a signed type, and
+// no plus: a count is written bare); in base 16, "200C".
 template <std::integral Int>
 std::optional<Int> parseWholeNumber(std::string_view text, int base = 10)
 {

@@ -7,6 +7,9 @@
 #include "render/motion.hpp"
 #include "render/svg_outline.hpp"
 
+#include "base/files.hpp"
+#include "base/numbers.hpp"
+
 #include <librsvg/rsvg.h>
 
 #include <map>
@@ -16,26 +19,6 @@
 namespace amud::art {
 
 namespace {
-
-std::string stemOf(std::string_view name)
-{
-    return std::string(name.substr(0, name.rfind('.')));
-}
-
-std::string pageList(const std::vector<int>& pages)
-{
-    std::ostringstream out;
-    for (std::size_t i = 0; i < pages.size();) {
-        std::size_t j = i;
-        while (j + 1 < pages.size() && pages[j + 1] == pages[j] + 1)
-            ++j;
-        out << (i ? "," : "") << pages[i];
-        if (j > i)
-            out << '-' << pages[j];
-        i = j + 1;
-    }
-    return out.str();
-}
 
 // Parses with librsvg, as the renderer will; returns the error text or empty.
 std::string librsvgError(const ArtFile& file)
@@ -78,32 +61,33 @@ public:
     }
 
 private:
-    void malformed(const std::string& what) { report_.malformed.push_back(what); }
+    void malformed(const ArtFile& file, int line, std::string what) { report_.malformed.push_back({file.name, line, std::move(what)}); }
+    void malformed(Diagnostic diagnostic) { report_.malformed.push_back(std::move(diagnostic)); }
 
     void checkDrawing(const ArtFile& file)
     {
         if (const std::string error = librsvgError(file); !error.empty()) {
-            malformed(file.name + ": librsvg cannot read it: " + error);
+            malformed(file, 0, "librsvg cannot read it: " + error);
             return;
         }
-        std::string error;
-        const SvgOutline outline = SvgOutline::read(file.bytes, file.name, error);
-        if (!error.empty()) {
-            malformed(error);
+        auto read = SvgOutline::read(file.bytes, file.name);
+        if (!read.ok()) {
+            malformed(std::move(read.errors.front()));
             return;
         }
+        const SvgOutline& outline = *read;
         outlines_[stemOf(file.name)] = outline;
         for (const int line : outline.textLines)
-            malformed(file.name + ":" + std::to_string(line) +
-                      ": <text> is not allowed (librsvg would pick a system font); write lettering with letter.py");
+            malformed(file, line,
+                      "<text> is not allowed (librsvg would pick a system font); write lettering with letter.py");
         for (const SvgRepeatedId& repeated : outline.repeatedIds)
-            malformed(file.name + ":" + std::to_string(repeated.line) + ": id \"" + repeated.id +
+            malformed(file, repeated.line, "id \"" + repeated.id +
                       "\" is already the id of the element on line " + std::to_string(repeated.firstLine) +
                       "; a reference to it (a url(#...) fill, a <use>, a layer) finds only one of them");
         if (outline.rootName != "svg")
-            malformed(file.name + ":1: the root element is <" + outline.rootName + ">, not <svg>");
+            malformed(file, 1, "the root element is <" + outline.rootName + ">, not <svg>");
         if (!outline.attribute("viewBox"))
-            malformed(file.name + ":1: the root has no viewBox (local stage units, as wide and high as width and height)");
+            malformed(file, 1, "the root has no viewBox (local stage units, as wide and high as width and height)");
         const std::string key = stemOf(file.name);
         if (file.name.starts_with("ground-")) {
             checkGround(file, outline);
@@ -112,7 +96,7 @@ private:
         if (isFreeStandingDrawing(file.name))
             return;
         if (files_.find(key + ".alias"))
-            malformed(file.name + ": both a drawing and an alias for " + key + "; keep one");
+            malformed(file, 0, "both a drawing and an alias for " + key + "; keep one");
         const DrawingNeed* need = needs_.find(key);
         if (!need) {
             report_.unused.push_back(file.name + ": no object the app shows has the key " + key);
@@ -121,7 +105,7 @@ private:
         if (need->kind == DrawingKind::Button) {
             for (const char* state : {"up", "over", "down"}) {
                 if (!outline.hasGroup(state))
-                    malformed(file.name + ": a button's drawing needs a top-level <g id=\"" + state + "\">");
+                    malformed(file, 0, std::string("a button's drawing needs a top-level <g id=\"") + state + "\">");
             }
         }
     }
@@ -130,66 +114,64 @@ private:
     {
         const std::string* viewBox = outline.attribute("viewBox");
         if (viewBox && *viewBox != "0 0 480 800")
-            malformed(file.name + ":1: a ground's viewBox is \"0 0 480 800\", not \"" + *viewBox + "\"");
+            malformed(file, 1, "a ground's viewBox is \"0 0 480 800\", not \"" + *viewBox + "\"");
         const std::string* pages = outline.attribute("data-pages");
         if (!pages) {
-            malformed(file.name + ":1: a ground's root needs data-pages (the pages it stands on)");
+            malformed(file, 1, "a ground's root needs data-pages (the pages it stands on)");
         } else {
-            std::string error;
-            if (auto list = parsePageList(*pages, error)) {
+            if (auto list = parsePageList(*pages); list.ok()) {
                 for (const int p : *list) {
                     if (p < 1 || p > 86)
-                        malformed(file.name + ":1: data-pages names page " + std::to_string(p) + ", outside 1-86");
+                        malformed(file, 1, "data-pages names page " + std::to_string(p) + ", outside 1-86");
                 }
                 grounds_.push_back({file.name, std::move(*list)});
             } else {
-                malformed(file.name + ":1: data-pages: " + error);
+                malformed(file, 1, "data-pages: " + list.errors.front().message);
             }
         }
         const std::string* letterbox = outline.attribute("data-letterbox");
         if (!letterbox)
-            malformed(file.name + ":1: a ground's root needs data-letterbox (#rrggbb)");
+            malformed(file, 1, "a ground's root needs data-letterbox (#rrggbb)");
         else if (!parseColour(*letterbox))
-            malformed(file.name + ":1: data-letterbox is a colour #rrggbb, not \"" + *letterbox + "\"");
+            malformed(file, 1, "data-letterbox is a colour #rrggbb, not \"" + *letterbox + "\"");
     }
 
     void checkMotion(const ArtFile& file)
     {
         const auto parsed = Motion::parse(file.bytes, file.name);
-        for (const std::string& error : parsed.errors)
+        for (const Diagnostic& error : parsed.errors)
             malformed(error);
         const std::string key = stemOf(file.name);
         if (files_.find(key + ".alias")) {
-            malformed(file.name + ": " + key + " borrows another key's drawing, which moves by that key's motion; a "
+            malformed(file, 0, key + " borrows another key's drawing, which moves by that key's motion; a "
                       "motion stands beside a drawing of its own");
             return;
         }
         const std::string drawing = resolveDrawing(files_, key);
         if (drawing.empty()) {
-            malformed(file.name + ": there is no drawing " + key + ".svg for this motion to move");
+            malformed(file, 0, "there is no drawing " + key + ".svg for this motion to move");
             return;
         }
-        std::string error;
         const ArtFile* svg = files_.find(drawing);
-        const SvgOutline outline = SvgOutline::read(svg->bytes, svg->name, error);
-        if (!error.empty())
+        const auto outline = SvgOutline::read(svg->bytes, svg->name);
+        if (!outline.ok())
             return;  // reported with the drawing
-        for (const MotionLayer& layer : parsed.motion.layers()) {
-            if (!outline.hasGroup(layer.id))
-                malformed(file.name + ":" + std::to_string(layer.line) + ": layer '" + layer.id +
+        for (const MotionLayer& layer : parsed->layers()) {
+            if (!outline->hasGroup(layer.id))
+                malformed(file, layer.line, "layer '" + layer.id +
                           "' names no top-level group of " + drawing);
         }
         const DrawingNeed* need = needs_.find(key);
         if (!need)
             return;
         if (need->kind != DrawingKind::Clip) {
-            malformed(file.name + ": " + key + " is a " + drawingKindName(need->kind) + ", and only a clip has frames to move on");
+            malformed(file, 0, key + " is a " + drawingKindName(need->kind) + ", and only a clip has frames to move on");
             return;
         }
-        for (const MotionLayer& layer : parsed.motion.layers()) {
+        for (const MotionLayer& layer : parsed->layers()) {
             for (const MotionKey& k : layer.keys) {
                 if (k.frame > need->frameCount)
-                    malformed(file.name + ":" + std::to_string(k.line) + ": key " + std::to_string(k.frame) +
+                    malformed(file, k.line, "key " + std::to_string(k.frame) +
                               " is past the clip's last frame, " + std::to_string(need->frameCount));
             }
         }
@@ -200,11 +182,11 @@ private:
         const std::string key = stemOf(file.name);
         const std::string target = aliasTarget(file.bytes);
         if (target.empty()) {
-            malformed(file.name + ":1: an alias holds the key whose drawing it borrows, on its one line");
+            malformed(file, 1, "an alias holds the key whose drawing it borrows, on its one line");
             return;
         }
         if (resolveDrawing(files_, key).empty())
-            malformed(file.name + ":1: '" + target + "' has no drawing (no " + target + ".svg, or an alias loop)");
+            malformed(file, 1, "'" + target + "' has no drawing (no " + target + ".svg, or an alias loop)");
         if (!needs_.find(key))
             report_.unused.push_back(file.name + ": no object the app shows has the key " + key);
     }
@@ -225,8 +207,8 @@ private:
                 if (it != outlines_.end()) {
                     for (const char* state : {"up", "over", "down"}) {
                         if (!it->second.hasGroup(state))
-                            malformed(need.key + ".alias: the button borrows " + drawing + ", which has no <g id=\"" +
-                                      state + "\">");
+                            malformed({need.key + ".alias", 0,
+                                       "the button borrows " + drawing + ", which has no <g id=\"" + state + "\">"});
                     }
                 }
             }
@@ -248,8 +230,8 @@ private:
             if (standing.empty())
                 report_.missing.push_back("page " + std::to_string(page) + ": no ground (ground-NAME.svg with data-pages)");
             else if (standing.size() > 1)
-                malformed("page " + std::to_string(page) + " has " + std::to_string(standing.size()) + " grounds: " +
-                          standing[0] + " and " + standing[1]);
+                malformed({"", 0, "page " + std::to_string(page) + " has " + std::to_string(standing.size()) +
+                                      " grounds: " + standing[0] + " and " + standing[1]});
         }
         std::set<int> shown(needs_.shownPages.begin(), needs_.shownPages.end());
         for (const Ground& g : grounds_) {
@@ -259,7 +241,7 @@ private:
                     never.push_back(p);
             }
             if (!never.empty())
-                report_.unused.push_back(g.name + ": pages " + pageList(never) + " are never shown");
+                report_.unused.push_back(g.name + ": pages " + pageRanges(never) + " are never shown");
         }
     }
 

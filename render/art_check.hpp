@@ -35,7 +35,7 @@ struct ArtNeeds {
 };
 
 struct ArtReport {
-    std::vector<std::string> malformed;
+    std::vector<Diagnostic> malformed;
     std::vector<std::string> missing;
     std::vector<std::string> unused;  // drawings for no object the app shows
 };

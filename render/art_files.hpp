@@ -5,6 +5,8 @@
 // file names; a drawing's key is its name without the extension.
 #pragma once
 
+#include "base/diagnostic.hpp"
+
 #include <deque>
 #include <optional>
 #include <string>
@@ -29,8 +31,8 @@ public:
 
     // The files built into the executable.
     static const ArtFiles& embedded();
-    // The art files of a folder; an error text when it cannot be read.
-    static std::optional<ArtFiles> fromFolder(const std::string& folder, std::string& error);
+    // The art files of a folder; fails when it or one of them cannot be read.
+    static Result<ArtFiles> fromFolder(const std::string& folder);
     // Files given in place (tests' fixtures).
     static ArtFiles fromTexts(const std::vector<std::pair<std::string, std::string>>& files);
 
@@ -48,10 +50,11 @@ bool isArtFileName(std::string_view name);
 // The first line of an alias file, without surrounding blanks.
 std::string aliasTarget(std::string_view bytes);
 
-// Pages of a ground's data-pages ("1,2,5-11"); nullopt and an error text if bad.
-std::optional<std::vector<int>> parsePageList(std::string_view text, std::string& error);
+// Pages of a ground's data-pages ("1,2,5-11"); the diagnostic names no file or line,
+// which the caller knows.
+Result<std::vector<int>> parsePageList(std::string_view text);
 
-// #rrggbb into 0xrrggbb.
-std::optional<unsigned> parseColour(std::string_view text);
+// The same list written back with ranges: "1,2,5-11".
+std::string pageRanges(const std::vector<int>& pages);
 
 }  // namespace amud::art

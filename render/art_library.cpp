@@ -7,6 +7,8 @@
 #include "render/art_check.hpp"
 #include "render/svg_outline.hpp"
 
+#include "base/numbers.hpp"
+
 #include <algorithm>
 
 namespace amud::art {
@@ -16,15 +18,14 @@ ArtLibrary::ArtLibrary(const ArtFiles& files) : files_(files)
     for (const ArtFile& file : files_.files()) {
         if (!file.name.starts_with("ground-") || !file.name.ends_with(".svg"))
             continue;
-        std::string error;
-        const SvgOutline outline = SvgOutline::read(file.bytes, file.name, error);
-        const std::string* pages = outline.attribute("data-pages");
-        if (!error.empty() || !pages)
+        const auto outline = SvgOutline::read(file.bytes, file.name);
+        const std::string* pages = outline.ok() ? outline->attribute("data-pages") : nullptr;
+        if (!pages)
             continue;
-        auto list = parsePageList(*pages, error);
-        if (!list)
+        auto list = parsePageList(*pages);
+        if (!list.ok())
             continue;
-        const std::string* letterbox = outline.attribute("data-letterbox");
+        const std::string* letterbox = outline->attribute("data-letterbox");
         const auto colour = letterbox ? parseColour(*letterbox) : std::nullopt;
         grounds_.push_back({file.name, std::move(*list), colour.value_or(0)});
     }
@@ -45,8 +46,8 @@ const Drawing* ArtLibrary::parsed(const std::string& fileName, bool isButton)
     if (const auto it = parsed_.find(key); it != parsed_.end())
         return it->second.get();
     const ArtFile* file = files_.find(fileName);
-    std::string error;
-    auto drawing = file ? Drawing::create(*file, files_, isButton, error) : nullptr;
+    auto created = file ? Drawing::create(*file, files_, isButton) : Result<std::unique_ptr<Drawing>> {};
+    std::unique_ptr<Drawing> drawing = created.ok() ? std::move(*created) : nullptr;
     return parsed_.emplace(key, std::move(drawing)).first->second.get();
 }
 

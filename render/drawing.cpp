@@ -5,6 +5,8 @@
 // librsvg draws just that run in one go.
 #include "render/drawing.hpp"
 
+#include "base/files.hpp"
+
 #include <librsvg/rsvg.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -16,11 +18,6 @@
 namespace amud::art {
 
 namespace {
-
-std::string stemOf(std::string_view name)
-{
-    return std::string(name.substr(0, name.rfind('.')));
-}
 
 // Top-level elements that draw nothing by themselves.
 bool isDefinition(const xmlNode* node)
@@ -151,22 +148,20 @@ std::optional<Rect> parseViewBox(std::string_view text)
     return r;
 }
 
-std::unique_ptr<Drawing> Drawing::create(const ArtFile& file, const ArtFiles& files, bool isButton, std::string& error)
+Result<std::unique_ptr<Drawing>> Drawing::create(const ArtFile& file, const ArtFiles& files, bool isButton)
 {
+    using Created = Result<std::unique_ptr<Drawing>>;
     std::unique_ptr<Drawing> drawing(new Drawing);
     drawing->fileName_ = file.name;
+    std::string error;
     SvgHandle main(handleFrom(file.bytes, error));
-    if (!main) {
-        error = file.name + ": " + error;
-        return nullptr;
-    }
+    if (!main)
+        return Created::failed({file.name, 0, error});
     xmlSetGenericErrorFunc(nullptr, silence);
     xmlDoc* doc = xmlReadMemory(file.bytes.data(), static_cast<int>(file.bytes.size()), file.name.c_str(), nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc) {
-        error = file.name + ": not well-formed XML";
-        return nullptr;
-    }
+    if (!doc)
+        return Created::failed({file.name, 0, "not well-formed XML"});
     xmlNode* root = xmlDocGetRootElement(doc);
     std::optional<Rect> viewBox;
     if (xmlChar* value = xmlGetProp(root, reinterpret_cast<const xmlChar*>("viewBox"))) {
@@ -206,14 +201,14 @@ std::unique_ptr<Drawing> Drawing::create(const ArtFile& file, const ArtFiles& fi
             addPiece(std::move(piece));
         }
         xmlFreeDoc(doc);
-        return drawing;
+        return {std::move(drawing), {}};
     }
 
     if (const ArtFile* motionFile = files.find(stemOf(file.name) + ".motion")) {
         auto parsed = Motion::parse(motionFile->bytes, motionFile->name);
         // A motion with faults fails the art check; the app draws the still picture.
-        if (parsed.errors.empty())
-            drawing->motion_ = std::move(parsed.motion);
+        if (parsed.ok())
+            drawing->motion_ = std::move(*parsed);
     }
     std::vector<bool> moving(graphics.size(), false);
     bool anyMoving = false;
@@ -228,7 +223,7 @@ std::unique_ptr<Drawing> Drawing::create(const ArtFile& file, const ArtFiles& fi
         piece.handle = mainHandle;
         addPiece(std::move(piece));
         xmlFreeDoc(doc);
-        return drawing;
+        return {std::move(drawing), {}};
     }
     for (std::size_t i = 0; i < graphics.size();) {
         if (moving[i]) {
@@ -255,7 +250,7 @@ std::unique_ptr<Drawing> Drawing::create(const ArtFile& file, const ArtFiles& fi
         i = end;
     }
     xmlFreeDoc(doc);
-    return drawing;
+    return {std::move(drawing), {}};
 }
 
 }  // namespace amud::art

@@ -51,10 +51,9 @@ struct DrawingPiece {
 
 class Drawing {
 public:
-    // Parses the file (and its KEY.motion, if the files have one); empty
-    // with an error text when librsvg cannot read it. isButton asks for one
-    // piece per state group.
-    static std::unique_ptr<Drawing> create(const ArtFile& file, const ArtFiles& files, bool isButton, std::string& error);
+    // Parses the file (and its KEY.motion, if the files have one); fails when
+    // librsvg cannot read it. isButton asks for one piece per state group.
+    static Result<std::unique_ptr<Drawing>> create(const ArtFile& file, const ArtFiles& files, bool isButton);
 
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;

@@ -4,10 +4,10 @@
 // goes on, so one pass names every fault of a file.
 #include "render/motion.hpp"
 
+#include "base/numbers.hpp"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <sstream>
 
 namespace amud::art {
 
@@ -29,16 +29,6 @@ std::vector<std::string_view> wordsOf(std::string_view line)
     return words;
 }
 
-std::optional<double> numberOf(std::string_view text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // "a,b,c" into exactly count numbers.
 std::optional<std::vector<double>> numbersOf(std::string_view text, std::size_t count)
 {
@@ -46,7 +36,7 @@ std::optional<std::vector<double>> numbersOf(std::string_view text, std::size_t 
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
-        const auto value = numberOf(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        const auto value = parseNumber(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (!value)
             return std::nullopt;
         values.push_back(*value);
@@ -146,15 +136,15 @@ int Motion::lastFrame() const
     return last;
 }
 
-Motion::Parsed Motion::parse(std::string_view text, std::string_view fileName)
+Result<Motion> Motion::parse(std::string_view text, std::string_view fileName)
 {
-    Parsed out;
-    auto& layers = out.motion.layers_;
+    Result<Motion> out;
+    out.value.emplace();
+    Motion& motion = *out.value;
+    auto& layers = motion.layers_;
     int lineNumber = 0;
-    const auto fault = [&](const std::string& what) {
-        std::ostringstream message;
-        message << fileName << ':' << lineNumber << ": " << what;
-        out.errors.push_back(message.str());
+    const auto fault = [&](std::string what) {
+        out.errors.push_back({std::string(fileName), lineNumber, std::move(what)});
     };
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -178,7 +168,7 @@ Motion::Parsed Motion::parse(std::string_view text, std::string_view fileName)
             MotionLayer layer;
             layer.id = std::string(words[1]);
             layer.line = lineNumber;
-            if (out.motion.layer(layer.id))
+            if (motion.layer(layer.id))
                 fault("layer '" + layer.id + "' is given twice");
             for (std::size_t i = 2; i < words.size(); ++i) {
                 const auto word = words[i];
@@ -203,7 +193,7 @@ Motion::Parsed Motion::parse(std::string_view text, std::string_view fileName)
             MotionLayer& layer = layers.back();
             MotionKey key;
             key.line = lineNumber;
-            const auto frame = words.size() > 1 ? numberOf(words[1]) : std::nullopt;
+            const auto frame = words.size() > 1 ? parseNumber(words[1]) : std::nullopt;
             if (!frame || *frame < 1 || *frame != std::floor(*frame)) {
                 fault("a key needs its frame number (1 or more) after 'key'");
                 continue;
@@ -220,7 +210,7 @@ Motion::Parsed Motion::parse(std::string_view text, std::string_view fileName)
                 if (equals == std::string_view::npos) {
                     fault("'" + name + "' needs a value (name=value)");
                 } else if (name == "x" || name == "y" || name == "scale" || name == "opacity") {
-                    const auto v = numberOf(value);
+                    const auto v = parseNumber(value);
                     if (!v)
                         fault(name + "= needs a number, not '" + std::string(value) + "'");
                     else if (name == "opacity" && (*v < 0 || *v > 1))

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/geometry.hpp"
+#include "base/diagnostic.hpp"
 
 #include <optional>
 #include <string>
@@ -52,9 +53,10 @@ double ease(Ease ease, double t);
 
 class Motion {
 public:
-    struct Parsed;
-    // Reads a motion file; fileName only labels the errors ("FILE:LINE: what").
-    static Parsed parse(std::string_view text, std::string_view fileName);
+    // Reads a motion file; fileName only labels the diagnostics. What the faulty
+    // lines leave of it is kept, so the check can still compare its layers with the
+    // drawing; only a motion without faults moves anything.
+    static Result<Motion> parse(std::string_view text, std::string_view fileName);
 
     const std::vector<MotionLayer>& layers() const { return layers_; }
     const MotionLayer* layer(std::string_view id) const;
@@ -63,11 +65,6 @@ public:
 
 private:
     std::vector<MotionLayer> layers_;
-};
-
-struct Motion::Parsed {
-    Motion motion;
-    std::vector<std::string> errors;
 };
 
 }  // namespace amud::art

@@ -7,7 +7,6 @@
 #include <libxml/tree.h>
 
 #include <map>
-#include <sstream>
 
 namespace amud::art {
 
@@ -72,26 +71,24 @@ const std::string* SvgOutline::attribute(std::string_view name) const
     return it == rootAttributes.end() ? nullptr : &it->second;
 }
 
-SvgOutline SvgOutline::read(std::string_view bytes, std::string_view fileName, std::string& error)
+Result<SvgOutline> SvgOutline::read(std::string_view bytes, std::string_view fileName)
 {
-    SvgOutline outline;
-    error.clear();
     xmlSetGenericErrorFunc(nullptr, silence);
     xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), std::string(fileName).c_str(), nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (!doc) {
-        std::ostringstream message;
         const xmlError* last = xmlGetLastError();
-        message << fileName << ':' << (last ? last->line : 0) << ": not well-formed XML";
+        std::string message = "not well-formed XML";
         if (last && last->message) {
             std::string what(last->message);
             while (!what.empty() && (what.back() == '\n' || what.back() == ' '))
                 what.pop_back();
-            message << " (" << what << ')';
+            message += " (" + what + ")";
         }
-        error = message.str();
-        return outline;
+        return Result<SvgOutline>::failed({std::string(fileName), last ? last->line : 0, std::move(message)});
     }
+    Result<SvgOutline> read;
+    SvgOutline& outline = read.value.emplace();
     xmlNode* root = xmlDocGetRootElement(doc);
     if (root) {
         outline.rootName = reinterpret_cast<const char*>(root->name);
@@ -111,7 +108,7 @@ SvgOutline SvgOutline::read(std::string_view bytes, std::string_view fileName, s
             outline.textLines.push_back(static_cast<int>(xmlGetLineNo(root)));
     }
     xmlFreeDoc(doc);
-    return outline;
+    return read;
 }
 
 }  // namespace amud::art

@@ -6,6 +6,8 @@
 // draws the file; this only reads its structure, with line numbers for faults.
 #pragma once
 
+#include "base/diagnostic.hpp"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -36,8 +38,8 @@ struct SvgOutline {
     bool hasGroup(std::string_view id) const;
     const std::string* attribute(std::string_view name) const;
 
-    // Reads the file; on a fault returns "FILE:LINE: what is wrong" in error.
-    static SvgOutline read(std::string_view bytes, std::string_view fileName, std::string& error);
+    // Reads the file; fails when it is not well-formed XML.
+    static Result<SvgOutline> read(std::string_view bytes, std::string_view fileName);
 };
 
 }  // namespace amud::art

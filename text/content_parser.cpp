@@ -11,11 +11,8 @@ namespace amud::text {
 
 namespace {
 
-// A number in a content file may carry a '+'.
 bool readNumber(std::string_view s, double& out)
 {
-    if (s.starts_with('+'))
-        s.remove_prefix(1);
     const auto value = parseNumber(s);
     if (value)
         out = *value;

@@ -52,12 +52,26 @@ bool anyContains(const std::vector<std::string>& lines, const std::string& part)
     return false;
 }
 
+bool anyContains(const std::vector<Diagnostic>& faults, const std::string& part)
+{
+    for (const auto& fault : faults) {
+        if (fault.describe().find(part) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 std::string joined(const std::vector<std::string>& lines)
 {
     std::string all;
     for (const auto& line : lines)
         all += line + "\n";
     return all;
+}
+
+std::string joined(const std::vector<Diagnostic>& faults)
+{
+    return describe(faults);
 }
 
 TEST(ArtCheck, ACompleteSetHasNoFault)
@@ -164,13 +178,13 @@ TEST(ArtCheck, APageWithoutGroundAndADrawingForNothingAreReported)
 
 TEST(PageList, ReadsPagesAndRanges)
 {
-    std::string error;
-    EXPECT_EQ(parsePageList("1,2,5-7", error), (std::vector<int> {1, 2, 5, 6, 7}));
-    EXPECT_EQ(parsePageList(" 22-24 , 30", error), (std::vector<int> {22, 23, 24, 30}));
+    EXPECT_EQ(parsePageList("1,2,5-7").value, (std::vector<int> {1, 2, 5, 6, 7}));
+    EXPECT_EQ(parsePageList(" 22-24 , 30").value, (std::vector<int> {22, 23, 24, 30}));
     for (const char* bad : {"", "5-3", "a", "1,,2", "3-"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(parsePageList(bad, error));
-        EXPECT_FALSE(error.empty());
+        const auto read = parsePageList(bad);
+        EXPECT_FALSE(read);
+        EXPECT_FALSE(read.errors.empty());
     }
 }
 

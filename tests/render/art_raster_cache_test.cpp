@@ -19,12 +19,12 @@ struct Pieces {
 
     Pieces()
     {
-        std::string error;
-        auto read = ArtFiles::fromFolder(AMUD_ART_FIXTURE_DIR, error);
-        EXPECT_TRUE(read) << error;
+        auto read = ArtFiles::fromFolder(AMUD_ART_FIXTURE_DIR);
+        EXPECT_TRUE(read) << describe(read.errors);
         files = std::move(*read);
-        drawing = Drawing::create(*files.find("Symbol177_1.svg"), files, false, error);
-        EXPECT_TRUE(drawing) << error;
+        auto created = Drawing::create(*files.find("Symbol177_1.svg"), files, false);
+        EXPECT_TRUE(created) << describe(created.errors);
+        drawing = std::move(*created);
     }
     const DrawingPiece& operator[](std::size_t i) const { return drawing->pieces().at(i); }
 };
@@ -91,9 +91,9 @@ TEST(ArtRasterCache, ARasterKeepsOnlyItsInkedPixelsAndPaintsTheSame)
     <circle cx="296" cy="160" r="3" fill="#f2e4c2"/>
   </g>
 </svg>)"}});
-    std::string error;
-    const auto drawing = Drawing::create(*files.find("rule.svg"), files, false, error);
-    ASSERT_TRUE(drawing) << error;
+    auto created = Drawing::create(*files.find("rule.svg"), files, false);
+    ASSERT_TRUE(created) << describe(created.errors);
+    const auto drawing = std::move(*created);
     ASSERT_EQ(drawing->pieces().size(), 1u);
     const DrawingPiece& rule = drawing->pieces()[0];
     ArtRasterCache cache(64u << 20);

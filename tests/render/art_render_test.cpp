@@ -25,9 +25,8 @@ namespace {
 const art::ArtFiles& fixtures()
 {
     static const art::ArtFiles files = [] {
-        std::string error;
-        auto read = art::ArtFiles::fromFolder(AMUD_ART_FIXTURE_DIR, error);
-        EXPECT_TRUE(read) << error;
+        auto read = art::ArtFiles::fromFolder(AMUD_ART_FIXTURE_DIR);
+        EXPECT_TRUE(read) << describe(read.errors);
         return read ? std::move(*read) : art::ArtFiles();
     }();
     return files;

@@ -10,9 +10,8 @@ namespace {
 
 TEST(IconPixels, StraightAlphaAtTheAskedSize)
 {
-    std::string error;
-    const auto files = ArtFiles::fromFolder(AMUD_ART_FIXTURE_DIR, error);
-    ASSERT_TRUE(files) << error;
+    const auto files = ArtFiles::fromFolder(AMUD_ART_FIXTURE_DIR);
+    ASSERT_TRUE(files) << describe(files.errors);
     const auto pixels = iconPixels(*files, 32);
     ASSERT_EQ(pixels.size(), 32u * 32u);
     EXPECT_EQ(pixels[16 * 32 + 4], 0xffff8000u) << "opaque half";

@@ -21,8 +21,8 @@ Motion embeddedMotion(const std::string& fileName)
     if (!file)
         return {};
     auto parsed = Motion::parse(file->bytes, fileName);
-    EXPECT_TRUE(parsed.errors.empty()) << parsed.errors.front();
-    return parsed.motion;
+    EXPECT_TRUE(parsed.errors.empty()) << describe(parsed.errors);
+    return *parsed;
 }
 
 TEST(IntroMenuMotion, EveryEntranceIsAtRestWhenItsClipHolds)

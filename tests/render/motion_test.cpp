@@ -12,8 +12,8 @@ namespace {
 Motion motionOf(const std::string& text)
 {
     auto parsed = Motion::parse(text, "test.motion");
-    EXPECT_TRUE(parsed.errors.empty()) << parsed.errors.front();
-    return parsed.motion;
+    EXPECT_TRUE(parsed.errors.empty()) << describe(parsed.errors);
+    return *parsed;
 }
 
 TEST(Motion, EachEaseMovesAsItsCurveSays)

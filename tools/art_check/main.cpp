@@ -44,16 +44,15 @@ int main(int argc, char** argv)
     if (!arguments)
         return status;
     using amud::art::ArtFiles;
-    std::optional<ArtFiles> fromFolder;
+    amud::Result<ArtFiles> fromFolder;
     if (!arguments->operands.empty()) {
-        std::string error;
-        fromFolder = ArtFiles::fromFolder(arguments->operands.front(), error);
-        if (!fromFolder) {
-            std::cerr << "amud-art-check: " << error << '\n';
+        fromFolder = ArtFiles::fromFolder(arguments->operands.front());
+        if (!fromFolder.ok()) {
+            std::cerr << "amud-art-check: " << fromFolder.errors.front().describe() << '\n';
             return 2;
         }
     }
-    const ArtFiles& files = fromFolder ? *fromFolder : ArtFiles::embedded();
+    const ArtFiles& files = fromFolder.ok() ? *fromFolder : ArtFiles::embedded();
 
     const auto inventory = amud::art::ArtInventory::walk();
     if (arguments->has("--list")) {
@@ -62,8 +61,8 @@ int main(int argc, char** argv)
     }
     const bool filesOnly = arguments->has("--files-only") && !arguments->has("--require-all");
     const auto report = amud::art::checkArt(files, inventory.needs());
-    for (const std::string& line : report.malformed)
-        std::cout << "malformed: " << line << '\n';
+    for (const amud::Diagnostic& fault : report.malformed)
+        std::cout << "malformed: " << fault.describe() << '\n';
     for (const std::string& line : report.missing)
         std::cout << "missing: " << line << '\n';
     for (const std::string& line : report.unused)

@@ -5,8 +5,8 @@
 
 #include "app/button.hpp"
 #include "app/clip.hpp"
+#include "base/numbers.hpp"
 
-#include <charconv>
 #include <sstream>
 #include <vector>
 
@@ -21,26 +21,6 @@ std::vector<std::string> words(std::string_view line)
     for (std::string w; in >> w;)
         out.push_back(w);
     return out;
-}
-
-std::optional<long long> wholeNumber(const std::string& text)
-{
-    long long value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> positiveNumber(const std::string& text)
-{
-    std::istringstream in(text);
-    double value = 0;
-    char rest = 0;
-    if (!(in >> value) || in >> rest || !(value > 0))
-        return std::nullopt;
-    return value;
 }
 
 const char* buttonStateName(ButtonState state)
@@ -119,7 +99,7 @@ std::optional<std::string> Simulator::runLine(std::string_view line)
             return usage("tick [N]");
         long long n = 1;
         if (args == 1) {
-            const auto parsed = wholeNumber(w[1]);
+            const auto parsed = parseWholeNumber<long long>(w[1]);
             if (!parsed || *parsed < 0 || *parsed > 100'000'000)
                 return "tick count must be a whole number from 0 to 100000000, got '" + w[1] + "'";
             n = *parsed;
@@ -186,8 +166,8 @@ std::optional<std::string> Simulator::runLine(std::string_view line)
             return usage("shot FILE.png [SCALE]");
         double scale = 1;
         if (args == 2) {
-            const auto parsed = positiveNumber(w[2]);
-            if (!parsed || *parsed > 8)
+            const auto parsed = parseNumber(w[2]);
+            if (!parsed || !(*parsed > 0) || *parsed > 8)
                 return "shot scale must be a number above 0 and at most 8, got '" + w[2] + "'";
             scale = *parsed;
         }
