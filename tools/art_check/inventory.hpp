@@ -53,9 +53,6 @@ private:
     std::size_t findings_ = 0;  // grows with each key or page first seen
 };
 
-// "1,2,5-11"
-std::string pageRanges(const std::set<int>& pages);
-
 // Every page that is ever on screen: those that do not send the user on at once.
 std::vector<int> pagesEverShown();
 
