@@ -8,14 +8,14 @@
 
 #include <cairo.h>
 
-#include "tests/text/stored_content.hpp"
+#include "tests/text/sample_content.hpp"
 #include "text/block_raster.hpp"
 #include "text/text_content.hpp"
 
 namespace amud::text {
 namespace {
 
-using amud::testing::storedBlock;
+using amud::testing::sampleBlock;
 
 std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y)
 {
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(Raster, IsMadeAtDevicePixelsAndCoversTheInk)
 {
-    const TextBlock& caption = storedBlock("topic_route_info_up");
+    const TextBlock& caption = sampleBlock("topic_route_info_up");
     for (double scale : { 1.0, 2.0, 3.5 }) {
         SCOPED_TRACE(scale);
         const BlockRaster& raster = cache_.raster(caption, scale);
@@ -64,28 +64,28 @@ TEST_F(Raster, IsMadeAtDevicePixelsAndCoversTheInk)
 
 TEST_F(Raster, IsCachedPerNameAndScaleAndEvictsTheLeastRecentlyUsed)
 {
-    const BlockRaster& first = cache_.raster(storedBlock("about_heading"), 2);
+    const BlockRaster& first = cache_.raster(sampleBlock("about_heading"), 2);
     cairo_surface_t* surface = first.surface;
-    EXPECT_EQ(cache_.raster(storedBlock("about_heading"), 2).surface, surface);
-    EXPECT_NE(cache_.raster(storedBlock("about_heading"), 1).surface, surface);
+    EXPECT_EQ(cache_.raster(sampleBlock("about_heading"), 2).surface, surface);
+    EXPECT_NE(cache_.raster(sampleBlock("about_heading"), 1).surface, surface);
     EXPECT_EQ(cache_.rasterCount(), 2u);
 
-    cache_.raster(storedBlock("tab_part_three"), 2);
-    cache_.raster(storedBlock("about_heading"), 2);          // used again: now the newest
-    cache_.raster(storedBlock("tip_last_pillar"), 2);        // over capacity: drops heading at scale 1
+    cache_.raster(sampleBlock("tab_part_three"), 2);
+    cache_.raster(sampleBlock("about_heading"), 2);          // used again: now the newest
+    cache_.raster(sampleBlock("tip_last_pillar"), 2);        // over capacity: drops heading at scale 1
     EXPECT_EQ(cache_.rasterCount(), 3u);
-    EXPECT_EQ(cache_.raster(storedBlock("about_heading"), 2).surface, surface);
+    EXPECT_EQ(cache_.raster(sampleBlock("about_heading"), 2).surface, surface);
 
     std::size_t sum = 0;
     for (auto name : { "about_heading", "tab_part_three", "tip_last_pillar" })
-        sum += cache_.raster(storedBlock(name), 2).bytes();
+        sum += cache_.raster(sampleBlock(name), 2).bytes();
     EXPECT_EQ(cache_.memoryBytes(), sum);
     EXPECT_GT(sum, 0u);
 }
 
 TEST_F(Raster, DrawBlockLandsPixelForPixel)
 {
-    const TextBlock& heading = storedBlock("about_heading");
+    const TextBlock& heading = sampleBlock("about_heading");
     const double scale = 2;
     const BlockRaster& raster = cache_.raster(heading, scale);
     cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 200);
@@ -117,7 +117,7 @@ TEST_F(Raster, TopicCaptionGlyphsChangeColourWhileTheHighlightStays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.block);
-        const BlockRaster& raster = cache_.raster(storedBlock(c.block), 2);
+        const BlockRaster& raster = cache_.raster(sampleBlock(c.block), 2);
         EXPECT_GT(countOpaque(raster.surface, c.glyphs), 500);
         EXPECT_EQ(countOpaque(raster.surface, c.other), 0);
         EXPECT_GT(countOpaque(raster.surface, 0x990000), 5000);
@@ -126,7 +126,7 @@ TEST_F(Raster, TopicCaptionGlyphsChangeColourWhileTheHighlightStays)
 
 TEST_F(Raster, VerticalTabIsDrawnWhereItsGeometrySaysAlongTheTab)
 {
-    const TextBlock& tab = storedBlock("tab_part_three");
+    const TextBlock& tab = sampleBlock("tab_part_three");
     const double scale = 2;
     const BlockRaster& raster = cache_.raster(tab, scale);
     ASSERT_NE(raster.surface, nullptr);

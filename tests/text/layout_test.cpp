@@ -9,14 +9,14 @@
 #include <numeric>
 #include <string>
 
-#include "tests/text/stored_content.hpp"
+#include "tests/text/sample_content.hpp"
 #include "text/text_content.hpp"
 #include "text/text_engine.hpp"
 
 namespace amud::text {
 namespace {
 
-using amud::testing::storedBlock;
+using amud::testing::sampleBlock;
 
 TextRun mainRun(std::string text, double size = 30)
 {
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(Layout, ColonStoredFirstStandsAtTheLeftEnd)
 {
-    const TextBlock& heading = storedBlock("about_heading");
+    const TextBlock& heading = sampleBlock("about_heading");
     const auto laid = lay(heading);
     const BlockGeometry& geometry = laid->geometry();
     ASSERT_EQ(geometry.shownLineCount, 1);
@@ -271,7 +271,7 @@ TEST_F(Layout, LinesPastTheBoxHeightAreNotShown)
 
 TEST_F(Layout, VerticalTabReadsUpwardsAlongTheTabOnOneLine)
 {
-    const TextBlock& tab = storedBlock("tab_part_three");
+    const TextBlock& tab = sampleBlock("tab_part_three");
     const auto laid = lay(tab);
     const BlockGeometry& geometry = laid->geometry();
     ASSERT_EQ(geometry.lines.size(), 1u);

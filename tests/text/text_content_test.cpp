@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The content loader: the embedded blocks come through as stored, strings keep every
+// The content loader: the sample blocks come through as stored, strings keep every
 // invisible character, shared styles and overrides combine as written, and a malformed
 // file is reported with its name, the line and the fault.
 #include <gtest/gtest.h>
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/text/stored_content.hpp"
+#include "tests/text/sample_content.hpp"
 #include "text/text_content.hpp"
 
 namespace amud::text {
 namespace {
 
-using amud::testing::storedContent;
+using amud::testing::sampleContent;
 
 TextContent::LoadResult parseOne(std::string_view text, std::string_view file = "test.blocks")
 {
@@ -23,9 +23,9 @@ TextContent::LoadResult parseOne(std::string_view text, std::string_view file = 
     return TextContent::parse(std::span<const ContentSource>(&source, 1));
 }
 
-TEST(TextContent, EmbeddedBlocksKeepTheirStoredValues)
+TEST(TextContent, BlocksKeepTheirStoredValues)
 {
-    const TextBlock* heading = storedContent().find("about_heading");
+    const TextBlock* heading = sampleContent().find("about_heading");
     ASSERT_NE(heading, nullptr);
     EXPECT_DOUBLE_EQ(heading->width, 149.05);
     EXPECT_DOUBLE_EQ(heading->height, 41.05);
@@ -44,20 +44,20 @@ TEST(TextContent, EmbeddedBlocksKeepTheirStoredValues)
     EXPECT_DOUBLE_EQ(run.opacity, 1);
     EXPECT_FALSE(run.highlight.has_value());
 
-    const TextBlock* tab = storedContent().find("tab_part_three");
+    const TextBlock* tab = sampleContent().find("tab_part_three");
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->lineFlow, LineFlow::Vertical);
     EXPECT_DOUBLE_EQ(tab->width, 62.6);
     EXPECT_DOUBLE_EQ(tab->height, 153.45);
     EXPECT_EQ(tab->paragraphs[0].align, Align::End);
 
-    EXPECT_EQ(storedContent().find("no_such_block"), nullptr);
+    EXPECT_EQ(sampleContent().find("no_such_block"), nullptr);
 }
 
 TEST(TextContent, TopicCaptionsDifferOnlyInGlyphColour)
 {
-    const TextBlock* up = storedContent().find("topic_route_info_up");
-    const TextBlock* down = storedContent().find("topic_route_info_down");
+    const TextBlock* up = sampleContent().find("topic_route_info_up");
+    const TextBlock* down = sampleContent().find("topic_route_info_down");
     ASSERT_NE(up, nullptr);
     ASSERT_NE(down, nullptr);
     const TextRun& upRun = up->paragraphs.at(0).runs.at(0);
@@ -75,7 +75,7 @@ TEST(TextContent, TopicCaptionsDifferOnlyInGlyphColour)
 
 TEST(TextContent, TipCardHasNumeralRunAndBlankParagraph)
 {
-    const TextBlock* tip = storedContent().find("tip_last_pillar");
+    const TextBlock* tip = sampleContent().find("tip_last_pillar");
     ASSERT_NE(tip, nullptr);
     ASSERT_EQ(tip->paragraphs.size(), 3u);
     const auto& sentence = tip->paragraphs[0].runs;

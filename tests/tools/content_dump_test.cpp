@@ -330,13 +330,14 @@ TEST_F(ContentDump, TheFacesCarryTheirFilesAndSizeAdjustments)
         << "the numeral face is drawn at the main face's adjustment";
 }
 
-TEST(ContentDumpStatus, TheShippedContentPassesAndEveryPlacedBlockHasAHolder)
+TEST(ContentDumpStatus, TheShippedContentPassesAndEveryBlockHasAHolder)
 {
     std::ostringstream out, err;
     EXPECT_EQ(runContentCheck({}, ContentOutput::Json, out, err), 0) << err.str();
     const Json dump = JsonReader(out.str()).document();
-    // The format's sample blocks are the only ones no screen shows; a block of any
-    // other file without a holder is one the census did not reach.
+    // The dump lists the app's own blocks and nothing else: every one is shown by a
+    // screen, so a block without a holder is one that no screen shows (a stray
+    // fixture or a leftover) or one the census did not reach.
     const auto content = text::TextContent::load();
     ASSERT_TRUE(content.ok());
     int placed = 0;
@@ -344,9 +345,10 @@ TEST(ContentDumpStatus, TheShippedContentPassesAndEveryPlacedBlockHasAHolder)
         const std::string& name = block["name"].string();
         const text::BlockSource* source = content->sourceOf(name);
         ASSERT_NE(source, nullptr) << name;
-        EXPECT_EQ(block["holder"].isNull(), source->file == "content/text/sample.blocks") << name << " in " << source->file;
+        EXPECT_FALSE(block["holder"].isNull()) << name << " in " << source->file << " has no holder";
         placed += block["holder"].isNull() ? 0 : 1;
     }
+    EXPECT_EQ(placed, static_cast<int>(content->blocks().size()));
     EXPECT_GT(placed, 200);
     EXPECT_EQ(out.str().find("blocks checked"), std::string::npos) << "standard output holds the document alone";
 }
