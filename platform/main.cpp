@@ -2,7 +2,10 @@
 // amud: the app in a real window. The loop reads like its description: wait
 // for one event (or the next due frame while something animates), hand it to
 // the core, enter the frames that are due, and paint if anything changed.
-// With nothing animating it blocks in SDL_WaitEvent: no tick, no paint.
+// With nothing animating it blocks in SDL_WaitEvent: no tick, no paint. While
+// the look-ahead has rasters to make for what the next step can show, the wait
+// is spent on its slices instead, until input comes or the work is done.
+#include "app/button.hpp"
 #include "app/stage.hpp"
 #include "platform/frame_clock.hpp"
 #include "platform/gesture.hpp"
@@ -10,6 +13,7 @@
 #include "platform/sdl_mixer.hpp"
 #include "render/frame_log.hpp"
 #include "render/icon_raster.hpp"
+#include "render/look_ahead.hpp"
 #include "render/raster_memory.hpp"
 #include "render/renderer.hpp"
 #include "text/faces.hpp"
@@ -38,6 +42,11 @@ std::int64_t nowMicros()
 }
 
 const std::int64_t startMicros = nowMicros();
+
+// Work ahead comes in slices of about this much CPU time, and only while the
+// next animated frame is more than minimumSlackMs away.
+constexpr double sliceMs = 4;
+constexpr int minimumSlackMs = 6;
 
 class StderrTrace final : public TraceSink {
 public:
@@ -75,6 +84,17 @@ public:
     {
         const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    Renderer& renderer() { return renderer_; }
+
+    // Device pixels per stage unit, as the stage is fitted to the window's surface.
+    double deviceScale() const
+    {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface || surface->w <= 0 || surface->h <= 0)
+            return 1;
+        return std::min(surface->w / stageWidth, surface->h / stageHeight);
     }
 
     // Window coordinates (as mouse events give them) to stage units.
@@ -180,11 +200,32 @@ int run(FrameLog* frameLog)
         StderrTrace trace;
         SdlLifecycle lifecycle;
         Stage stage(Services {mixer, trace, lifecycle});
+        LookAhead lookAhead(window.renderer(), window.deviceScale());
+        // The button a press went to, so that a tap (a release on it) is told to the look-ahead.
+        std::string pressed;
+        auto buttonPathAt = [&](Point p) {
+            const Button* button = stage.buttonAt(p);
+            return button ? pathOf(*button) : std::string();
+        };
         GestureRecognizer gestures({
-            .press = [&](Point p) { stage.pointerDown(p); },
+            .press =
+                [&](Point p) {
+                    pressed = buttonPathAt(p);
+                    stage.pointerDown(p);
+                },
             .move = [&](Point p) { stage.pointerMove(p); },
-            .release = [&](Point p) { stage.pointerUp(p); },
-            .cancel = [&] { stage.pointerCancel(); },
+            .release =
+                [&](Point p) {
+                    if (!pressed.empty() && buttonPathAt(p) == pressed)
+                        lookAhead.noteTap(pressed);
+                    pressed.clear();
+                    stage.pointerUp(p);
+                },
+            .cancel =
+                [&] {
+                    pressed.clear();
+                    stage.pointerCancel();
+                },
             .swipe = [&](int direction) { stage.swipe(direction); },
         });
         FrameClock clock;
@@ -195,6 +236,7 @@ int run(FrameLog* frameLog)
         std::uint64_t paintedRevision = stage.revision();
         if (frameLog)
             frameLog->framePainted(ticks, stage.pages().currentPage());
+        lookAhead.follow(stage);
         auto workStarts = [&] {
             if (frameLog)
                 frameLog->workStarts(stage.revision() != paintedRevision);
@@ -209,7 +251,21 @@ int run(FrameLog* frameLog)
                 clock.stop();
             const int wait = clock.millisUntilNextTick(nowMicros());
             SDL_Event e;
-            const bool got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait);
+            bool got = false;
+            if (lookAhead.hasWork() && (wait < 0 || wait > minimumSlackMs)) {
+                // Work ahead while no input waits: in idle time, or in the slack
+                // before the next animated frame; input ends the slice.
+                got = SDL_PollEvent(&e) == 1;
+                if (!got) {
+                    lookAhead.work(wait < 0 ? sliceMs : std::min<double>(sliceMs, wait - minimumSlackMs), [] {
+                        SDL_PumpEvents();
+                        return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+                    });
+                    continue;
+                }
+            } else {
+                got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait);
+            }
             if (got) {
                 workStarts();
                 switch (e.type) {
@@ -253,6 +309,8 @@ int run(FrameLog* frameLog)
                 paintedRevision = stage.revision();
                 if (frameLog)
                     frameLog->framePainted(ticks, stage.pages().currentPage());
+                lookAhead.setDeviceScale(window.deviceScale());
+                lookAhead.follow(stage);
             }
         }
     }

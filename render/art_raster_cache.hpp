@@ -35,7 +35,8 @@ public:
     ArtRasterCache(const ArtRasterCache&) = delete;
     ArtRasterCache& operator=(const ArtRasterCache&) = delete;
 
-    // Starts a paint: rasters used from now on are kept until the next one.
+    // Starts a paint (or a look-ahead's aim): rasters used from now on are kept
+    // until the next one.
     void beginPaint() { ++paint_; }
 
     // The raster of the piece at the scale, made on first use.

@@ -170,9 +170,29 @@ unsigned Renderer::letterboxRgb(const Stage& stage)
     return art_.letterbox(stage.pages().currentPage()).value_or(backgroundRgb);
 }
 
+void Renderer::beginAim()
+{
+    aiming_ = true;
+    artRasters_.beginPaint();
+    rasters_.beginEpoch();
+}
+
+void Renderer::prefetch(const art::Drawing& drawing, const art::DrawingPiece& piece, double deviceScale)
+{
+    artRasters_.raster(drawing, piece, deviceScale);
+}
+
+void Renderer::prefetch(const text::TextBlock& block, double deviceScale)
+{
+    rasters_.raster(block, deviceScale);
+}
+
 void Renderer::paint(cairo_t* cr, const Stage& stage)
 {
-    artRasters_.beginPaint();
+    if (!aiming_) {
+        artRasters_.beginPaint();
+        rasters_.beginEpoch();
+    }
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, stageWidth, stageHeight);
     cairo_clip(cr);

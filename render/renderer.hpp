@@ -42,6 +42,16 @@ public:
     // The colour around the stage on the page shown now.
     unsigned letterboxRgb(const Stage& stage);
 
+    // The drawing that shows the node (parsed on first use); null when it has none.
+    const art::Drawing* drawingOf(const DisplayObject& node);
+
+    // Rasterising ahead (see render/look_ahead.hpp). Once a look-ahead aims, the
+    // caches keep everything used since its latest aim, the screen's paints
+    // included, instead of only what the last paint used.
+    void beginAim();
+    void prefetch(const art::Drawing& drawing, const art::DrawingPiece& piece, double deviceScale);
+    void prefetch(const text::TextBlock& block, double deviceScale);
+
     const text::BlockRasterCache& rasters() const { return rasters_; }
     const art::ArtRasterCache& artRasters() const { return artRasters_; }
     art::ArtLibrary& art() { return art_; }
@@ -52,13 +62,13 @@ private:
     void paintMasked(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing, const DisplayObject& mask,
                      const art::Drawing& maskDrawing);
     void paintChildren(cairo_t* cr, const DisplayObject& node, const DisplayObject* except);
-    const art::Drawing* drawingOf(const DisplayObject& node);
 
     std::unique_ptr<text::TextEngine> engine_;
     text::BlockRasterCache rasters_;
     art::ArtLibrary art_;
     art::ArtRasterCache artRasters_;
     art::ArtPainter painter_;
+    bool aiming_ = false;
 };
 
 // Sets up cr to map the stage, centred and uniformly scaled, onto a surface of

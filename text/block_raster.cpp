@@ -26,15 +26,20 @@ BlockRasterCache::BlockRasterCache(TextEngine& engine, std::size_t capacity)
 const BlockRaster& BlockRasterCache::raster(const TextBlock& block, double deviceScale)
 {
     Key key { block.name, deviceScale };
-    if (auto* found = rasters_.find(key))
+    if (auto* found = rasters_.find(key)) {
+        found->lastUse = epoch_;
         return found->raster;
-    if (rasters_.size() >= capacity_)
+    }
+    auto& made = rasters_.add(std::move(key), rasterise(block, deviceScale));
+    made.lastUse = epoch_;
+    // The raster just made is the newest, so it stays; so does what this epoch used,
+    // which is all newer than anything it did not use.
+    auto overLimits = [&] {
+        return rasters_.size() > capacity_ || (byteBudget_ > 0 && rasters_.bytes() > byteBudget_);
+    };
+    while (overLimits() && rasters_.size() > 1 && !(epoch_ > 0 && rasters_.oldest().lastUse == epoch_))
         rasters_.evictOldest();
-    const BlockRaster& made = rasters_.add(std::move(key), rasterise(block, deviceScale)).raster;
-    // The raster just made is the newest, so it stays.
-    while (byteBudget_ > 0 && rasters_.bytes() > byteBudget_ && rasters_.size() > 1)
-        rasters_.evictOldest();
-    return made;
+    return made.raster;
 }
 
 BlockRaster BlockRasterCache::rasterise(const TextBlock& block, double deviceScale)

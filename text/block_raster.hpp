@@ -6,6 +6,8 @@
 // keyed by block name and device scale and keeps the most recently used rasters, at
 // most `capacity` of them and, when a byte budget is set, no more pixel memory than
 // that (the raster just made is always kept, even when it alone passes the budget).
+// Once its owner marks epochs (a paint, or a look-ahead's aim), a raster used in the
+// current epoch is never evicted: the screen, and what it leads to, stay.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +54,8 @@ public:
     void setByteBudget(std::size_t bytes) { byteBudget_ = bytes; }
     std::size_t byteBudget() const { return byteBudget_; }
     void clear() { rasters_.clear(); }
+    // Starts an epoch: rasters used from now on are kept until the next one.
+    void beginEpoch() { ++epoch_; }
 
 private:
     using Key = std::pair<std::string, double>;   // the block's name and the device scale
@@ -61,6 +65,8 @@ private:
     TextEngine& engine_;
     std::size_t capacity_;
     std::size_t byteBudget_ = 0;
+    std::size_t epoch_ = 0;   // 0: no epochs marked, the budgets alone rule
+    // Each entry's lastUse is the last epoch that used it.
     RasterLru<Key, BlockRaster> rasters_;
 };
 

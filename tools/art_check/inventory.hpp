@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/geometry.hpp"
+#include "app/page_route.hpp"
 #include "app/page_sequence.hpp"
 #include "render/art_check.hpp"
 #include "render/art_key.hpp"
@@ -53,11 +54,7 @@ private:
     std::size_t findings_ = 0;  // grows with each key or page first seen
 };
 
-// Every page that is ever on screen: those that do not send the user on at once.
-std::vector<int> pagesEverShown();
-
-// Enters a page by the moves the app makes (show the label that leads to it,
-// then step forward); page 1 only from the start. False if it did not arrive.
-bool enterPage(PageSequence& pages, int page);
+using amud::enterPage;
+using amud::pagesEverShown;
 
 }  // namespace amud::art

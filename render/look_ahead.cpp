@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+// A scout is a fresh app with silent services, so nothing it does reaches the
+// speaker or the trace; it shares the text content and the artwork with the
+// app, and lives only while it runs. It lets the app play out for at most a
+// few hundred ticks after each move (the intro's two stages take 292), ignoring
+// clips that draw nothing, such as a recitation page's timer.
+#include "render/look_ahead.hpp"
+
+#include "app/button.hpp"
+#include "app/clip.hpp"
+#include "app/page_route.hpp"
+#include "app/stage.hpp"
+#include "app/text_node.hpp"
+#include "render/art_key.hpp"
+#include "render/drawing.hpp"
+#include "render/frame_log.hpp"
+#include "render/renderer.hpp"
+
+namespace amud {
+
+namespace {
+
+class SilentServices final : public Mixer, public TraceSink, public Lifecycle {
+public:
+    void silenceAll() override {}
+    void createAsset(std::string_view, std::string_view) override {}
+    void startAtOffset(std::string_view, int) override {}
+    void trace(std::string_view) override {}
+    void quit() override {}
+    Services services() { return Services {*this, *this, *this}; }
+};
+
+constexpr int playOutLimit = 320;
+
+// While a clip that draws something still plays, the screen still changes.
+bool isSettled(const DisplayObject& node)
+{
+    for (const auto& child : node.children()) {
+        if (!child->isVisible() || !child->isAlive())
+            continue;
+        if (child->kind() == NodeKind::Clip && !child->bounds().isEmpty() &&
+            static_cast<const Clip&>(*child).isPlaying())
+            return false;
+        if (!isSettled(*child))
+            return false;
+    }
+    return true;
+}
+
+void collectButtons(const DisplayObject& node, std::vector<std::string>& paths)
+{
+    for (const auto& child : node.children()) {
+        if (!child->isVisible() || !child->isAlive())
+            continue;
+        if (child->kind() == NodeKind::Button)
+            paths.push_back(pathOf(*child));
+        collectButtons(*child, paths);
+    }
+}
+
+bool tap(Stage& stage, const std::string& path)
+{
+    const auto found = shownButtonsNamed(stage.pages(), path);
+    if (found.size() != 1)
+        return false;
+    const Point at = found.front()->stageHitArea().centre();
+    stage.pointerDown(at);
+    stage.pointerUp(at);
+    return true;
+}
+
+}  // namespace
+
+LookAhead::LookAhead(Renderer& renderer, double deviceScale) : renderer_(renderer), deviceScale_(deviceScale) {}
+
+LookAhead::~LookAhead() = default;
+
+void LookAhead::setDeviceScale(double deviceScale)
+{
+    if (deviceScale == deviceScale_)
+        return;
+    deviceScale_ = deviceScale;
+    page_ = 0;   // aim again at the next follow
+}
+
+void LookAhead::noteTap(std::string path)
+{
+    taps_.push_back(std::move(path));
+    tapsChanged_ = true;
+}
+
+void LookAhead::follow(const Stage& stage)
+{
+    const int page = stage.pages().currentPage();
+    if (page != page_) {
+        // Taps noted just before the page changed led here; they are not replayed.
+        taps_.clear();
+        aim(stage);
+        return;
+    }
+    std::vector<std::string> paths;
+    collectButtons(stage.pages(), paths);
+    std::string buttons;
+    for (const auto& path : paths)
+        buttons += path + '\n';
+    if (buttons != buttons_ || tapsChanged_)
+        aim(stage);
+}
+
+void LookAhead::aim(const Stage& stage)
+{
+    page_ = stage.pages().currentPage();
+    tapsChanged_ = false;
+    scouts_.clear();
+    items_.clear();
+    noted_.clear();
+    renderer_.beginAim();
+    // What stands on the screen now stays, and is planned first.
+    note(stage.pages(), page_);
+    std::vector<std::string> paths;
+    collectButtons(stage.pages(), paths);
+    buttons_.clear();
+    for (const auto& path : paths)
+        buttons_ += path + '\n';
+    scouts_.push_back({page_, taps_, {}});
+    scouts_.push_back({page_, taps_, {Step::Kind::Swipe, -1, {}}});
+    scouts_.push_back({page_, taps_, {Step::Kind::Swipe, 1, {}}});
+    for (const auto& path : paths)
+        scouts_.push_back({page_, taps_, {Step::Kind::Tap, 0, path}});
+}
+
+bool LookAhead::work(double budgetMs, const std::function<bool()>& interrupted)
+{
+    const double start = threadCpuMillis();
+    while (hasWork() && threadCpuMillis() - start < budgetMs && !(interrupted && interrupted())) {
+        // Rasters first: what is noted is nearer than what scouts will find.
+        if (!items_.empty()) {
+            const Item item = items_.front();
+            items_.pop_front();
+            make(item);
+        } else {
+            const Scout scout = std::move(scouts_.front());
+            scouts_.pop_front();
+            runScout(scout);
+        }
+    }
+    return hasWork();
+}
+
+void LookAhead::runScout(const Scout& scout)
+{
+    ++scoutsRun_;
+    SilentServices silent;
+    Stage stage(silent.services());
+    stage.start();
+    if (!enterPage(stage.pages(), scout.page))
+        return;
+    auto playOut = [&](bool noting) {
+        for (int tick = 0; tick < playOutLimit && !isSettled(stage.pages()); ++tick) {
+            stage.tick();
+            if (noting)
+                note(stage.pages(), stage.pages().currentPage());
+        }
+        if (noting)
+            note(stage.pages(), stage.pages().currentPage());
+    };
+    playOut(scout.step.kind == Step::Kind::None && scout.taps.empty());
+    for (const auto& path : scout.taps) {
+        tap(stage, path);
+        playOut(false);
+    }
+    switch (scout.step.kind) {
+    case Step::Kind::None: break;
+    case Step::Kind::Swipe: stage.swipe(scout.step.direction); break;
+    case Step::Kind::Tap:
+        if (!tap(stage, scout.step.path))
+            return;
+        break;
+    }
+    note(stage.pages(), stage.pages().currentPage());
+    playOut(true);
+}
+
+void LookAhead::note(const DisplayObject& root, int page)
+{
+    if (const art::Drawing* ground = renderer_.art().ground(page))
+        noteDrawing(*ground);
+    for (const auto& child : root.children())
+        noteNode(*child);
+}
+
+void LookAhead::noteNode(const DisplayObject& node)
+{
+    if (!node.isVisible() || !node.isAlive())
+        return;
+    if (node.kind() == NodeKind::Text) {
+        const auto& block = static_cast<const TextNode&>(node);
+        if (block.hasFaces() && noted_.insert(&block.content()).second)
+            items_.push_back({nullptr, nullptr, &block.content()});
+    } else if (const art::Drawing* drawing = renderer_.drawingOf(node)) {
+        noteDrawing(*drawing);
+    }
+    for (const auto& child : node.children())
+        noteNode(*child);
+}
+
+void LookAhead::noteDrawing(const art::Drawing& drawing)
+{
+    // Every state of a button, every moving layer: a press or a later frame shows them.
+    for (const art::DrawingPiece& piece : drawing.pieces()) {
+        if (!piece.ink.isEmpty() && noted_.insert(&piece).second)
+            items_.push_back({&drawing, &piece, nullptr});
+    }
+}
+
+void LookAhead::make(const Item& item)
+{
+    ++itemsMade_;
+    if (item.block)
+        renderer_.prefetch(*item.block, deviceScale_);
+    else
+        renderer_.prefetch(*item.drawing, *item.piece, deviceScale_);
+}
+
+}  // namespace amud

@@ -1,0 +1,156 @@
+#!/bin/bash
+# Walks every page of the real app in a real window under Xvfb, at scale 1
+# (480 × 800) and scale 2 (960 × 1600), with taps, swipes and Back as a user
+# makes them, and prints from the app's frame log the worst and the median frame
+# CPU per page, the peak memory of each walk and the wakeups of the still window
+# once the walk is over. Taps land where `amud-sim where` says the button stands,
+# scaled to the window. Three walks in one run show whether memory stays flat.
+# Build with the default RelWithDebInfo (or Release) first.
+# Usage: tools/bench/window_walk.sh [BUILD_DIR] [SCALES] [WALKS]
+#        (default: build, "1 2", 1)
+set -euo pipefail
+build="${1:-build}"
+scales="${2:-1 2}"
+walks="${3:-1}"
+amud="$(realpath "$build/platform/amud")"
+sim="$(realpath "$build/tools/amud-sim")"
+test_name=window_walk
+source "$(dirname "$0")/../../tests/lib/real_window.sh"
+
+# The walk, one step a line: `wait TICKS` lets that many frame-clock ticks pass
+# (the window waits that long, the simulator ticks), `tap NAME`, `swipe D` and
+# `key back` act. It visits every page that is ever shown: the intro, the main
+# menu, both audio collections, the topic menu and every tip page, the
+# recitation, every map category with some of its panels, the about page and
+# the how-to page.
+walk_steps() {
+  local i
+  echo "wait 310"                             # the intro plays through to the main menu
+  echo "tap button_106"; echo "wait 32"        # the lectures, 5 to 11
+  for i in $(seq 6); do echo "swipe -1"; echo "wait 12"; done
+  echo "key back"; echo "wait 30"
+  echo "tap button_105"; echo "wait 32"        # the eulogies, 13 to 18
+  for i in $(seq 5); do echo "swipe -1"; echo "wait 12"; done
+  echo "key back"; echo "wait 30"
+  echo "tap button_107"; echo "wait 60"        # the topic menu, then every tip page
+  echo "tap m1"; echo "wait 12"
+  for i in $(seq 49); do echo "swipe -1"; echo "wait 12"; done
+  echo "key back"; echo "wait 30"
+  echo "tap button_113"; echo "wait 12"        # the recitation, 73 to 79
+  for i in $(seq 6); do echo "swipe -1"; echo "wait 12"; done
+  echo "key back"; echo "wait 30"
+  echo "tap button_108"; echo "wait 12"        # the route map: each category and some panels
+  for step in "z1 button_5 button_6" "z12 c1 c12" "z13 button_9 button_10" "z14 z9 z8"; do
+    for name in $step; do echo "tap $name"; echo "wait 12"; done
+  done
+  echo "tap button_3"; echo "wait 12"
+  echo "key back"; echo "wait 30"
+  echo "tap button_111"; echo "wait 12"        # the about page and its credit
+  echo "tap button_5"; echo "wait 12"
+  echo "key back"; echo "wait 30"
+  echo "tap button_110"; echo "wait 12"        # the how-to page
+  echo "key back"; echo "wait 30"
+}
+
+# The stage points of the walk's taps, in order, from the simulator walking the same steps.
+walk_steps | awk '/^wait/ {print "tick", $2; next} /^tap/ {print "where", $2} {print}' > "$work/walk.sim"
+"$sim" "$work/walk.sim" > "$work/walk.out"
+grep -E '^(at|miss) ' "$work/walk.out" > "$work/points"
+if grep -q '^miss ' "$work/points"; then fail "the walk taps a button that is not shown: $(grep -m1 '^miss ' "$work/points")"; fi
+
+start_display_sized() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# The process's peak and current resident memory, in KiB.
+memory() { awk '/^VmHWM/ {hwm = $2} /^VmRSS/ {rss = $2} END {print hwm, rss}' "/proc/$app_pid/status"; }
+
+# Voluntary and involuntary context switches of every thread: each wakeup of a
+# sleeping thread is one.
+switches() {
+  local total=0 n
+  for n in $(cat /proc/"$app_pid"/task/*/status | awk '/ctxt_switches/ {print $2}'); do total=$((total + n)); done
+  echo "$total"
+}
+
+drive_walk() {
+  local scale="$1" width="$2" height="$3" tap=0
+  local step arg x y
+  while read -r step arg; do
+    case "$step" in
+      wait) sleep "$(awk -v t="$arg" 'BEGIN {printf "%.2f", t / 24 + 0.3}')" ;;
+      tap)
+        tap=$((tap + 1))
+        read -r _ _ x y < <(sed -n "${tap}p" "$work/points")
+        xdotool mousemove --window "$wid" "$(awk -v v="$x" -v s="$scale" 'BEGIN {printf "%d", v * s}')" \
+                                          "$(awk -v v="$y" -v s="$scale" 'BEGIN {printf "%d", v * s}')" click 1 ;;
+      swipe)
+        local from=$((width * 5 / 6)) to=$((width / 6))
+        [ "$arg" = "-1" ] || { from=$((width / 6)); to=$((width * 5 / 6)); }
+        local mid=$(((from + to) / 2)) row=$((height / 2))
+        xdotool mousemove --window "$wid" "$from" "$row" mousedown 1 \
+                mousemove --window "$wid" "$mid" "$((row + 4))" mousemove --window "$wid" "$to" "$((row + 10))" mouseup 1 ;;
+      key) xdotool key --window "$wid" Escape ;;
+    esac
+    kill -0 "$app_pid" 2>/dev/null || fail "the app ended during the walk, after '$step $arg'"
+  done < <(walk_steps)
+  # Off the buttons, so nothing is left hovered.
+  xdotool mousemove --window "$wid" 1 "$((height - 1))"
+}
+
+for scale in $scales; do
+  width=$((480 * scale)) height=$((800 * scale))
+  start_display_sized "$((width))x$((height))x24"
+  log="$work/frames-$scale.log"
+  start_app "$amud" /dev/null --frame-log "$log"
+  xdotool windowmove "$wid" 0 0 windowsize "$wid" "$width" "$height"
+  sleep 0.5
+  for walk in $(seq "$walks"); do
+    drive_walk "$scale" "$width" "$height"
+    read -r peak rss < <(memory)
+    echo "scale $scale, walk $walk: peak resident $((peak / 1024)) MiB, now $((rss / 1024)) MiB"
+    # Later walks start from the main menu, as a user coming back would.
+    [ "$walk" -lt "$walks" ] && { xdotool key --window "$wid" Escape; sleep 1; }
+  done
+  sleep 2
+  before="$(switches)"
+  sleep 5
+  after="$(switches)"
+  echo "scale $scale: the still window woke $(awk -v d=$((after - before)) 'BEGIN {printf "%.1f", d / 5}') times a second after the walk"
+  python3 - "$log" "$scale" <<'PY'
+import statistics, sys
+kinds = [("intro", {1, 2}), ("menu", {4, 20}), ("audio", set(range(5, 19))), ("card", set(range(22, 72))),
+         ("recitation", set(range(73, 80))), ("map", {81}), ("about", {83, 85})]
+frames, first = {}, None
+for line in open(sys.argv[1]):
+    _, tick, _, page, _, cpu = line.split()
+    if first is None:
+        first = (int(page), float(cpu))
+        continue
+    frames.setdefault(int(page), []).append(float(cpu))
+print(f"scale {sys.argv[2]}: first frame {first[1]:.1f} ms CPU (page {first[0]}); "
+      f"{sum(len(v) for v in frames.values())} frames after it")
+print("  page  frames  median ms  worst ms")
+for page in sorted(frames):
+    v = frames[page]
+    print(f"  {page:4d}  {len(v):6d}  {statistics.median(v):9.3f}  {max(v):8.3f}")
+print("  kind        frames  median ms  worst ms  pages")
+for name, pages in kinds:
+    v = [c for p in pages for c in frames.get(p, [])]
+    if v:
+        print(f"  {name:10s}  {len(v):6d}  {statistics.median(v):9.3f}  {max(v):8.3f}  {len([p for p in pages if p in frames])}")
+over = [(p, c) for p, v in frames.items() for c in v if c > 16.7]
+print(f"  frames over 16.7 ms: {len(over)}" + (f" (pages {sorted(set(p for p, _ in over))})" if over else ""))
+PY
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+done
