@@ -7,7 +7,7 @@
 # scaled to the window. Three walks in one run show whether memory stays flat.
 # Build with the default RelWithDebInfo (or Release) first.
 # Usage: tools/bench/window_walk.sh [BUILD_DIR] [SCALES] [WALKS]
-#        (default: build, "1 2", 1)
+#        (default: build, "1 2", 1); FRAME_LOGS=DIR keeps the frame logs there.
 set -euo pipefail
 build="${1:-build}"
 scales="${2:-1 2}"
@@ -110,6 +110,9 @@ for scale in $scales; do
   start_app "$amud" /dev/null --frame-log "$log"
   xdotool windowmove "$wid" 0 0 windowsize "$wid" "$width" "$height"
   sleep 0.5
+  # The frames so far are the window's first showing and its repaint at the new
+  # size, all before any input: the log is read from the next one on.
+  startup="$(wc -l < "$log")"
   for walk in $(seq "$walks"); do
     drive_walk "$scale" "$width" "$height"
     read -r peak rss < <(memory)
@@ -122,19 +125,21 @@ for scale in $scales; do
   sleep 5
   after="$(switches)"
   echo "scale $scale: the still window woke $(awk -v d=$((after - before)) 'BEGIN {printf "%.1f", d / 5}') times a second after the walk"
-  python3 - "$log" "$scale" <<'PY'
+  [ -n "${FRAME_LOGS:-}" ] && cp "$log" "$FRAME_LOGS/"
+  python3 - "$log" "$scale" "$startup" <<'PY'
 import statistics, sys
 kinds = [("intro", {1, 2}), ("menu", {4, 20}), ("audio", set(range(5, 19))), ("card", set(range(22, 72))),
          ("recitation", set(range(73, 80))), ("map", {81}), ("about", {83, 85})]
-frames, first = {}, None
-for line in open(sys.argv[1]):
+frames, startup = {}, []
+for number, line in enumerate(open(sys.argv[1])):
     _, tick, _, page, _, cpu = line.split()
-    if first is None:
-        first = (int(page), float(cpu))
+    if number < int(sys.argv[3]):
+        startup.append(float(cpu))
         continue
     frames.setdefault(int(page), []).append(float(cpu))
-print(f"scale {sys.argv[2]}: first frame {first[1]:.1f} ms CPU (page {first[0]}); "
-      f"{sum(len(v) for v in frames.values())} frames after it")
+print(f"scale {sys.argv[2]}: first frame {startup[0]:.1f} ms CPU; {len(startup)} frames before the walk "
+      f"(first showing, resize), worst of the later ones {max(startup[1:], default=0):.1f} ms; "
+      f"{sum(len(v) for v in frames.values())} frames in the walk")
 print("  page  frames  median ms  worst ms")
 for page in sorted(frames):
     v = frames[page]
