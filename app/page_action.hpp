@@ -4,7 +4,7 @@
 // page sequence never advances by itself.
 #pragma once
 
-#include "audio/sound_model.hpp"
+#include "app/sound_model.hpp"
 
 #include <span>
 #include <string_view>

@@ -5,7 +5,6 @@
 
 #include "app/button.hpp"
 #include "app/input_handlers.hpp"
-#include "audio/seek_table.hpp"
 
 #include <cassert>
 
@@ -140,16 +139,8 @@ void PageSequence::runStartup()
 
 void PageSequence::wireRows(int page)
 {
-    for (const TrackRow& row : rowsOfPage(page)) {
-        if (auto* play = control(row.playButton)) {
-            play->wire("play", [this, &row] {
-                sound_.silenceAll();
-                sound_.startAtOffset(row.slot, row.offsetMs);
-            });
-        }
-        if (auto* stop = control(row.stopButton))
-            stop->wire("stop", [this] { sound_.silenceAll(); });
-    }
+    if (rowWiring)
+        rowWiring(page);
 }
 
 }  // namespace amud

@@ -18,7 +18,7 @@
 #include "app/input.hpp"
 #include "app/page_action.hpp"
 #include "app/services.hpp"
-#include "audio/sound_model.hpp"
+#include "app/sound_model.hpp"
 #include "text/text_library.hpp"
 
 #include <functional>
@@ -63,6 +63,9 @@ public:
 
     // Told of every page entered, redirect pages too, before its action runs.
     std::function<void(int page)> onPageEntered;
+    // Wires the buttons of a page's track rows, each time an action that names
+    // them runs; the track rows set it when they are placed.
+    std::function<void(int page)> rowWiring;
 
 private:
     void enter(int page);

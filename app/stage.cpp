@@ -5,7 +5,6 @@
 
 #include "app/button.hpp"
 #include "app/clip.hpp"
-#include "app/page_content.hpp"
 
 namespace amud {
 
@@ -78,9 +77,9 @@ Stage::~Stage()
     pages_->takeDown();
 }
 
-void Stage::start()
+void Stage::start(PageContentBuilder buildContent)
 {
-    buildPageContent(*pages_);
+    buildContent(*pages_);
     pages_->start();
 }
 

@@ -20,6 +20,10 @@ namespace amud {
 
 class Button;
 
+// Puts every page's content in place before page 1 is entered. The core knows
+// no screen piece: the composition root above them (pages/) is handed in.
+using PageContentBuilder = void (*)(PageSequence& pages);
+
 class Stage {
 public:
     explicit Stage(Services services, text::TextLibrary& textLibrary = text::TextLibrary::app());
@@ -28,7 +32,7 @@ public:
     Stage& operator=(const Stage&) = delete;
 
     // Builds the pages' content and enters page 1.
-    void start();
+    void start(PageContentBuilder buildContent);
 
     PageSequence& pages() { return *pages_; }
     const PageSequence& pages() const { return *pages_; }

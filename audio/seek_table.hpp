@@ -4,7 +4,7 @@
 // Tracks are not separate sounds; a row only seeks into its part's one sound.
 #pragma once
 
-#include "audio/sound_model.hpp"
+#include "app/sound_model.hpp"
 
 #include <span>
 #include <string_view>

@@ -49,10 +49,27 @@ std::string trackSpeakerBlockName(const TrackRow& row)
     return "row." + std::string(row.playButton) + ".speaker";
 }
 
+void wireRowsOf(PageSequence& pages, int page)
+{
+    SoundModel& sound = pages.sound();
+    for (const TrackRow& row : rowsOfPage(page)) {
+        if (auto* play = pages.control(row.playButton)) {
+            play->wire("play", [&sound, &row] {
+                sound.silenceAll();
+                sound.startAtOffset(row.slot, row.offsetMs);
+            });
+        }
+        if (auto* stop = pages.control(row.stopButton))
+            stop->wire("stop", [&sound] { sound.silenceAll(); });
+    }
+}
+
 }  // namespace
 
 void placeTrackRows(PageSequence& pages)
 {
+    pages.rowWiring = [&pages](int page) { wireRowsOf(pages, page); };
+
     for (const TrackRow& row : seekTable()) {
         const double top = firstRowTop + (row.row - 1) * rowPitch;
         const std::string play(row.playButton);

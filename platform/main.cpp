@@ -7,29 +7,27 @@
 // is spent on its slices instead, until input comes or the work is done.
 #include "app/button.hpp"
 #include "app/stage.hpp"
+#include "command_line/command_line.hpp"
+#include "pages/page_content.hpp"
 #include "platform/frame_clock.hpp"
 #include "platform/gesture.hpp"
 #include "platform/key_map.hpp"
 #include "platform/sdl_mixer.hpp"
+#include "platform/window.hpp"
 #include "render/frame_log.hpp"
-#include "render/icon_raster.hpp"
 #include "render/look_ahead.hpp"
 #include "render/raster_memory.hpp"
-#include "render/renderer.hpp"
 #include "text/faces.hpp"
-#include "tools/command_line/command_line.hpp"
 
 #include <SDL.h>
-#include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace amud {
 
@@ -59,116 +57,6 @@ public:
     bool quitRequested = false;
 };
 
-// The window, painted in software: cairo draws straight into the window's own
-// surface, which costs no GPU context to set up (that alone would cost more
-// start-up time than everything else together).
-class Window {
-public:
-    bool open()
-    {
-        window_ = SDL_CreateWindow("عمود — Amud", SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, int(stageWidth), int(stageHeight),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window_)
-            setIcon();
-        return window_ != nullptr;
-    }
-
-    ~Window()
-    {
-        if (window_)
-            SDL_DestroyWindow(window_);
-    }
-
-    void toggleFullScreen()
-    {
-        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
-
-    Renderer& renderer() { return renderer_; }
-
-    // Device pixels per stage unit, as the stage is fitted to the window's surface.
-    double deviceScale() const
-    {
-        SDL_Surface* surface = SDL_GetWindowSurface(window_);
-        if (!surface || surface->w <= 0 || surface->h <= 0)
-            return 1;
-        return std::min(surface->w / stageWidth, surface->h / stageHeight);
-    }
-
-    // Window coordinates (as mouse events give them) to stage units.
-    Point toStage(int x, int y) const
-    {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_Surface* surface = SDL_GetWindowSurface(window_);
-        const int pw = surface ? surface->w : ww;
-        const int ph = surface ? surface->h : wh;
-        const double px = ww > 0 ? x * double(pw) / ww : x;
-        const double py = wh > 0 ? y * double(ph) / wh : y;
-        const double scale = std::min(pw / stageWidth, ph / stageHeight);
-        return {(px - (pw - stageWidth * scale) / 2) / scale, (py - (ph - stageHeight * scale) / 2) / scale};
-    }
-
-    void paint(const Stage& stage)
-    {
-        SDL_Surface* surface = SDL_GetWindowSurface(window_);
-        if (!surface || surface->w <= 0 || surface->h <= 0)
-            return;
-        // cairo's RGB24 is SDL's RGB888 (32 bits, the top byte unused); any
-        // other window format gets a converting blit from a cairo image.
-        const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888
-            || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
-        SDL_Surface* target = direct ? surface
-                                     : SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
-                                                                      SDL_PIXELFORMAT_RGB888);
-        if (!target)
-            return;
-        SDL_LockSurface(target);
-        cairo_surface_t* canvas = cairo_image_surface_create_for_data(
-            static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
-        cairo_t* cr = cairo_create(canvas);
-        fitStageToSurface(cr, target->w, target->h, renderer_.letterboxRgb(stage));
-        renderer_.paint(cr, stage);
-        cairo_destroy(cr);
-        cairo_surface_flush(canvas);
-        cairo_surface_destroy(canvas);
-        SDL_UnlockSurface(target);
-        if (!direct) {
-            SDL_BlitSurface(target, nullptr, surface, nullptr);
-            SDL_FreeSurface(target);
-        }
-        SDL_UpdateWindowSurface(window_);
-        if (!firstFramePresented_) {
-            firstFramePresented_ = true;
-            // For the start-up benchmark: how long the first frame took to show.
-            if (const char* report = std::getenv("AMUD_REPORT_FIRST_FRAME"); report && *report)
-                std::fprintf(stderr, "amud: first frame presented after %.1f ms\n", (nowMicros() - startMicros) / 1000.0);
-        }
-    }
-
-private:
-    // The app's icon, drawn from its SVG; without one the window keeps the system's.
-    void setIcon()
-    {
-        constexpr int iconSize = 128;
-        std::vector<std::uint32_t> pixels = art::iconPixels(art::ArtFiles::embedded(), iconSize);
-        if (pixels.empty())
-            return;
-        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), iconSize, iconSize, 32, iconSize * 4,
-                                                               SDL_PIXELFORMAT_ARGB8888);
-        if (!icon)
-            return;
-        SDL_SetWindowIcon(window_, icon);
-        SDL_FreeSurface(icon);
-    }
-
-    Renderer renderer_;
-    SDL_Window* window_ = nullptr;
-    bool firstFramePresented_ = false;
-};
-
 int run(FrameLog* frameLog)
 {
     keepRasterMemoryReturnable();
@@ -191,6 +79,12 @@ int run(FrameLog* frameLog)
 
     {
         Window window;
+        // For the start-up benchmark: how long the first frame took to show.
+        if (const char* report = std::getenv("AMUD_REPORT_FIRST_FRAME"); report && *report) {
+            window.onFirstFramePresented = [] {
+                std::fprintf(stderr, "amud: first frame presented after %.1f ms\n", (nowMicros() - startMicros) / 1000.0);
+            };
+        }
         if (!window.open()) {
             std::fprintf(stderr, "amud: cannot open a window: %s\n", SDL_GetError());
             SDL_Quit();
@@ -230,7 +124,7 @@ int run(FrameLog* frameLog)
         });
         FrameClock clock;
         std::uint64_t ticks = 0;
-        stage.start();
+        stage.start(buildPageContent);
         // The first frame's cost runs from the start of the process's work.
         window.paint(stage);
         std::uint64_t paintedRevision = stage.revision();

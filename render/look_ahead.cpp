@@ -11,6 +11,7 @@
 #include "app/page_route.hpp"
 #include "app/stage.hpp"
 #include "app/text_node.hpp"
+#include "pages/page_content.hpp"
 #include "render/art_key.hpp"
 #include "render/drawing.hpp"
 #include "render/frame_log.hpp"
@@ -152,7 +153,7 @@ void LookAhead::runScout(const Scout& scout)
     ++scoutsRun_;
     SilentServices silent;
     Stage stage(silent.services());
-    stage.start();
+    stage.start(buildPageContent);
     if (!enterPage(stage.pages(), scout.page))
         return;
     auto playOut = [&](bool noting) {

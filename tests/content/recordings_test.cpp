@@ -7,7 +7,7 @@
 // offsets, embedded under the wrong name, or cut short shows up here.
 #include "app/page_action.hpp"
 #include "audio/seek_table.hpp"
-#include "audio/sound_model.hpp"
+#include "app/sound_model.hpp"
 #include "content/sound_assets.hpp"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // close the device at once, and the end of a sound must close it too. These
 // wait in real time, but only for about a second of sound each.
 #include "audio/seek_table.hpp"
-#include "audio/sound_model.hpp"
+#include "app/sound_model.hpp"
 #include "content/sound_assets.hpp"
 #include "platform/sdl_mixer.hpp"
 #include "tests/e2e/capture_match.hpp"

@@ -12,7 +12,7 @@
 // content/art, a drawing can be checked before it is built in.
 #include "render/art_check.hpp"
 #include "tools/art_check/inventory.hpp"
-#include "tools/command_line/command_line.hpp"
+#include "command_line/command_line.hpp"
 
 #include <iostream>
 #include <optional>

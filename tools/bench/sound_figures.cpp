@@ -8,7 +8,7 @@
 // file, so it needs no sound card; the file is polled to see the first
 // sample that is not silence. Usage: amud-sound-figures
 #include "audio/seek_table.hpp"
-#include "audio/sound_model.hpp"
+#include "app/sound_model.hpp"
 #include "platform/sdl_mixer.hpp"
 
 #include <SDL.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/command_line/command_line.hpp"
+#include "command_line/command_line.hpp"
 #include "tools/content_check/run.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // amud-proof FILE.pdf: the proof sheet for content owners (see proof_sheet.hpp).
 #include "text/faces.hpp"
-#include "tools/command_line/command_line.hpp"
+#include "command_line/command_line.hpp"
 #include "tools/proof/proof_sheet.hpp"
 
 #include <cstdio>

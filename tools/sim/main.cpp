@@ -8,7 +8,7 @@
 #include "render/renderer.hpp"
 #include "render/shot.hpp"
 #include "text/faces.hpp"
-#include "tools/command_line/command_line.hpp"
+#include "command_line/command_line.hpp"
 #include "tools/sim/simulator.hpp"
 
 #include <fstream>

@@ -6,6 +6,7 @@
 #include "app/button.hpp"
 #include "app/clip.hpp"
 #include "base/numbers.hpp"
+#include "pages/page_content.hpp"
 
 #include <sstream>
 #include <vector>
@@ -64,7 +65,7 @@ Simulator::Simulator(std::ostream& out, std::ostream& err, ShotWriter shot)
       stage_(Services {mixer_, trace_, lifecycle_})
 {
     stage_.pages().onPageEntered = [this](int page) { out_ << "enter " << page << '\n'; };
-    stage_.start();
+    stage_.start(buildPageContent);
 }
 
 int Simulator::run(std::istream& script, std::string_view scriptName)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The shared option handling. The version string is the project's version from
 // the build system, handed in as AMUD_VERSION when this file is compiled.
-#include "tools/command_line/command_line.hpp"
+#include "command_line/command_line.hpp"
 
 #include <algorithm>
 #include <cstdio>

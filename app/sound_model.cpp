@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Slot and asset names, and the one rule the model adds to the mixer: a start
 // on an empty slot creates the slot's asset first.
-#include "audio/sound_model.hpp"
+#include "app/sound_model.hpp"
 
 #include <cassert>
 

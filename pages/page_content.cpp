@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Drawing order on a page is placement order, so the pieces that must stay on
 // top (the home clips) are placed last.
-#include "app/page_content.hpp"
+#include "pages/page_content.hpp"
 
 #include "app/button.hpp"
 #include "app/page_sequence.hpp"

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// cairo's RGB24 is SDL's RGB888 (32 bits, the top byte unused), so the stage is
+// drawn straight into the window's surface; any other window format gets a
+// converting blit from a cairo image.
+#include "platform/window.hpp"
+
+#include "app/stage.hpp"
+#include "render/art_files.hpp"
+#include "render/icon_raster.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace amud {
+
+bool Window::open()
+{
+    window_ = SDL_CreateWindow("عمود — Amud", SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, int(stageWidth), int(stageHeight),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_)
+        setIcon();
+    return window_ != nullptr;
+}
+
+Window::~Window()
+{
+    if (window_)
+        SDL_DestroyWindow(window_);
+}
+
+void Window::toggleFullScreen()
+{
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+double Window::deviceScale() const
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->w <= 0 || surface->h <= 0)
+        return 1;
+    return std::min(surface->w / stageWidth, surface->h / stageHeight);
+}
+
+Point Window::toStage(int x, int y) const
+{
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const int pw = surface ? surface->w : ww;
+    const int ph = surface ? surface->h : wh;
+    const double px = ww > 0 ? x * double(pw) / ww : x;
+    const double py = wh > 0 ? y * double(ph) / wh : y;
+    const double scale = std::min(pw / stageWidth, ph / stageHeight);
+    return {(px - (pw - stageWidth * scale) / 2) / scale, (py - (ph - stageHeight * scale) / 2) / scale};
+}
+
+void Window::paint(const Stage& stage)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->w <= 0 || surface->h <= 0)
+        return;
+    const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888
+        || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* target = direct ? surface
+                                 : SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                                  SDL_PIXELFORMAT_RGB888);
+    if (!target)
+        return;
+    SDL_LockSurface(target);
+    cairo_surface_t* canvas = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
+    cairo_t* cr = cairo_create(canvas);
+    fitStageToSurface(cr, target->w, target->h, renderer_.letterboxRgb(stage));
+    renderer_.paint(cr, stage);
+    cairo_destroy(cr);
+    cairo_surface_flush(canvas);
+    cairo_surface_destroy(canvas);
+    SDL_UnlockSurface(target);
+    if (!direct) {
+        SDL_BlitSurface(target, nullptr, surface, nullptr);
+        SDL_FreeSurface(target);
+    }
+    SDL_UpdateWindowSurface(window_);
+    if (!firstFramePresented_) {
+        firstFramePresented_ = true;
+        if (onFirstFramePresented)
+            onFirstFramePresented();
+    }
+}
+
+// The app's icon, drawn from its SVG; without one the window keeps the system's.
+void Window::setIcon()
+{
+    constexpr int iconSize = 128;
+    std::vector<std::uint32_t> pixels = art::iconPixels(art::ArtFiles::embedded(), iconSize);
+    if (pixels.empty())
+        return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), iconSize, iconSize, 32, iconSize * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (!icon)
+        return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+}  // namespace amud

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The window, painted in software: cairo draws straight into the window's own
+// surface, which costs no GPU context to set up (that alone would cost more
+// start-up time than everything else together). The 480 × 800 stage is scaled
+// to fit the window and centred, the bars beside it in the letterbox colour.
+#pragma once
+
+#include "app/geometry.hpp"
+#include "render/renderer.hpp"
+
+#include <SDL.h>
+
+#include <functional>
+
+namespace amud {
+
+class Stage;
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window at the stage's size, with the app's icon.
+    bool open();
+
+    void toggleFullScreen();
+
+    Renderer& renderer() { return renderer_; }
+
+    // Device pixels per stage unit, as the stage is fitted to the window's surface.
+    double deviceScale() const;
+
+    // Window coordinates (as mouse events give them) to stage units.
+    Point toStage(int x, int y) const;
+
+    // Draws the stage into the window's framebuffer and shows it.
+    void paint(const Stage& stage);
+
+    // Called once, after the first frame has been shown.
+    std::function<void()> onFirstFramePresented;
+
+private:
+    void setIcon();
+
+    Renderer renderer_;
+    SDL_Window* window_ = nullptr;
+    bool firstFramePresented_ = false;
+};
+
+}  // namespace amud
