@@ -2,8 +2,8 @@
 // The point buttons stand on the road the map drawing shows, each listed
 // point's pin above its own pillar; the panels all share the panel area at
 // the bottom, where only one shows at a time. The art script that draws the
-// pins and callouts (content/art/make_guide_art.py) places them by the same
-// rules, so a change here is a change there.
+// pins and callouts (content/art/make_guide_art.py) takes their places from
+// here, through amud-art-check --guide-tables.
 #include "guide/detail_selector.hpp"
 
 #include "app/button.hpp"
@@ -81,9 +81,8 @@ Point pinCorner(Point spot, const std::vector<Rect>& taken)
     return {std::round(spot.x - size / 2), std::round(spot.y - layout::pinLift - size)};
 }
 
-// Panels stand inset in interfk's frame.
-constexpr double panelInset = 8;
-constexpr Rect panelBox {0, 0, layout::panelArea.width - 2 * panelInset, layout::panelArea.height - 2 * panelInset};
+constexpr Rect panelBox {0, 0, layout::panelArea.width - 2 * layout::panelInset,
+                         layout::panelArea.height - 2 * layout::panelInset};
 
 // A point's caption: a one-frame clip of the caption class holding the block
 // of that name, in words of the main face and digits of the numeral face.
@@ -144,7 +143,7 @@ DetailSelector::DetailSelector(const SelectorTable& table, text::TextLibrary& li
     : Clip("", std::string(table.className), 1, layout::selectorArea), table_(table)
 {
     const Point frameAt {layout::panelArea.x, layout::panelArea.y};
-    const Point panelAt {layout::panelArea.x + panelInset, layout::panelArea.y + panelInset};
+    const Point panelAt {layout::panelArea.x + layout::panelInset, layout::panelArea.y + layout::panelInset};
     addPlacement({1, 1, frameAt, [] {
                       const Rect box {0, 0, layout::panelArea.width, layout::panelArea.height};
                       return std::make_shared<Clip>("interfk", "", 1, box);

@@ -20,8 +20,6 @@ namespace {
 
 constexpr double margin = 12;
 constexpr double titleTop = 12;
-// Below the tallest title (72) with a little air.
-constexpr double cardTop = 92;
 // A picture page's drawing is its ground (ground-route-picture.svg and its two
 // siblings), so the picture's clip only marks the page: it has no box to draw.
 constexpr Rect pictureBox {};
@@ -39,7 +37,7 @@ void placeGuidePages(PageSequence& pages)
 
         int page = span.first;
         for (const TipCard& card : topic.cards) {
-            const Point cardAt {(stageWidth - card.width) / 2, cardTop};
+            const Point cardAt {(stageWidth - card.width) / 2, tipCardTop};
             pages.placeOnPages(page, page, cardAt, [&card, &pages] {
                 return std::make_shared<TipCardClip>(card, pages.textLibrary());
             });
@@ -47,7 +45,7 @@ void placeGuidePages(PageSequence& pages)
         }
         // The picture is artwork alone: an anonymous clip, so it is never listed.
         if (!topic.picture.empty()) {
-            pages.placeOnPages(page, page, {margin, cardTop}, [] {
+            pages.placeOnPages(page, page, {margin, tipCardTop}, [] {
                 return std::make_shared<Clip>("", "", 1, pictureBox);
             });
         }

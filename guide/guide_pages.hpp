@@ -4,6 +4,10 @@
 
 namespace amud {
 
+// The top of every tip card, which stands centred: below the tallest title
+// (72) with a little air.
+inline constexpr double tipCardTop = 92;
+
 class PageSequence;
 
 void placeGuidePages(PageSequence& pages);

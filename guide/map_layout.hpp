@@ -51,6 +51,8 @@ inline constexpr double unlistedPinPitch = 56;
 
 // The panel area at the bottom, shared by all panels (one shows at a time).
 inline constexpr Rect panelArea {margin, 600, stageWidth - 2 * margin, 188};
+// Panels stand inset by this much in interfk's frame, which fills the area.
+inline constexpr double panelInset = 8;
 
 // The up/down slider and its two buttons, at the left edge.
 inline constexpr Point sliderAt {margin, 96};

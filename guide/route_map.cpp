@@ -17,7 +17,7 @@ namespace amud {
 
 void placeRouteMap(PageSequence& pages)
 {
-    const int page = PageSequence::pageOfLabel("nagh");
+    const int page = PageSequence::pageOfLabel(routeMapLabel);
     pages.placeOnPages(page, page, {map_layout::mapDrawing.x, map_layout::mapDrawing.y}, [] {
         const Rect box {0, 0, map_layout::mapDrawing.width, map_layout::mapDrawing.height};
         return std::make_shared<Clip>("fknaghsheh", "", 1, box);

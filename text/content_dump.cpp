@@ -13,13 +13,6 @@ namespace amud::text {
 
 namespace {
 
-std::string number(double value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 std::string colour(Rgb rgb)
 {
     char buffer[8];
@@ -47,17 +40,17 @@ std::string optional(const std::optional<T>& value, Write write)
 void writeRun(std::ostream& out, const TextRun& run)
 {
     out << "{\"text\": " << jsonString(run.text) << ", \"family\": " << jsonString(run.family)
-        << ", \"size\": " << number(run.size) << ", \"color\": " << colour(run.color)
-        << ", \"lineHeight\": " << number(run.lineHeightPercent) << ", \"tracking\": " << number(run.trackingPercent)
-        << ", \"opacity\": " << number(run.opacity)
+        << ", \"size\": " << jsonNumber(run.size) << ", \"color\": " << colour(run.color)
+        << ", \"lineHeight\": " << jsonNumber(run.lineHeightPercent) << ", \"tracking\": " << jsonNumber(run.trackingPercent)
+        << ", \"opacity\": " << jsonNumber(run.opacity)
         << ", \"highlight\": " << optional(run.highlight, colour)
-        << ", \"highlightOpacity\": " << (run.highlight ? number(run.highlightOpacity) : std::string("null")) << "}";
+        << ", \"highlightOpacity\": " << (run.highlight ? jsonNumber(run.highlightOpacity) : std::string("null")) << "}";
 }
 
 void writeLine(std::ostream& out, const LineGeometry& line)
 {
-    out << "{\"text\": " << jsonString(line.text) << ", \"baseline\": " << number(line.baseline)
-        << ", \"left\": " << number(line.logicalLeft) << ", \"right\": " << number(line.logicalRight)
+    out << "{\"text\": " << jsonString(line.text) << ", \"baseline\": " << jsonNumber(line.baseline)
+        << ", \"left\": " << jsonNumber(line.logicalLeft) << ", \"right\": " << jsonNumber(line.logicalRight)
         << ", \"shown\": " << (line.shown ? "true" : "false") << "}";
 }
 
@@ -81,7 +74,7 @@ void writeBlock(std::ostream& out, const TextBlock& block, const BlockGeometry& 
     out << "    {\"name\": " << jsonString(block.name) << ", \"holder\": " << holder << ", \"firstFrame\": " << firstFrame
         << ", \"lastFrame\": " << lastFrame << ", \"states\": " << states << ", \"stateLayer\": " << stateLayer
         << ", \"lineFlow\": " << (block.lineFlow == LineFlow::Vertical ? "\"vertical\"" : "\"horizontal\"")
-        << ", \"width\": " << number(block.width) << ", \"height\": " << number(block.height)
+        << ", \"width\": " << jsonNumber(block.width) << ", \"height\": " << jsonNumber(block.height)
         << ", \"visible\": true,\n     \"paragraphs\": [";
     for (std::size_t p = 0; p < block.paragraphs.size(); ++p) {
         const TextParagraph& paragraph = block.paragraphs[p];
@@ -106,6 +99,13 @@ void writeBlock(std::ostream& out, const TextBlock& block, const BlockGeometry& 
 }
 
 }  // namespace
+
+std::string jsonNumber(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
 
 std::string jsonString(std::string_view s)
 {
@@ -148,7 +148,7 @@ void writeContentJson(std::ostream& out, const TextContent& content, TextEngine&
     first = true;
     for (const FaceInfo& face : embeddedFaces()) {
         out << (first ? "\n    " : ",\n    ") << jsonString(face.runFamily) << ": {\"file\": " << jsonString(face.file)
-            << ", \"sizeAdjust\": " << number(face.sizeAdjust) << "}";
+            << ", \"sizeAdjust\": " << jsonNumber(face.sizeAdjust) << "}";
         first = false;
     }
     out << "}}\n";

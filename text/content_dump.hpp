@@ -36,4 +36,7 @@ void writeContentJson(std::ostream& out, const TextContent& content, TextEngine&
 // s as a JSON string, quotes included.
 std::string jsonString(std::string_view s);
 
+// value in its shortest form that reads back to the same double.
+std::string jsonNumber(double value);
+
 }  // namespace amud::text

@@ -7,10 +7,13 @@
 //                                          but do not fail)
 //   amud-art-check --list [FOLDER]        the inventory: every key with its kind, bounds,
 //                                          frames, pages and the state of its drawing
+//   amud-art-check --guide-tables         the guide's tables as JSON, for the script
+//                                          that draws the guide's artwork
 //
 // Without FOLDER it checks the files built into it; with one, such as
 // content/art, a drawing can be checked before it is built in.
 #include "render/art_check.hpp"
+#include "tools/art_check/guide_tables.hpp"
 #include "tools/art_check/inventory.hpp"
 #include "command_line/command_line.hpp"
 
@@ -30,6 +33,9 @@ const amud::cli::Program program {
     .options = "      --list          print every drawing key with its kind, bounds, frames,\n"
                "                      pages and the state of its drawing\n"
                "      --files-only    fail only on malformed files, not on missing drawings\n"
+               "      --guide-tables  print the guide's tables (the map's layout, road, selectors\n"
+               "                      and pins, the topics' titles and cards) as JSON, for\n"
+               "                      content/art/make_guide_art.py\n"
                "      --require-all   fail on any fault (the default)\n",
     .maxOperands = 1,
 };
@@ -40,9 +46,13 @@ int main(int argc, char** argv)
 {
     int status = 0;
     const auto arguments =
-        amud::cli::parse(program, argc, argv, status, {"--list", "--files-only", "--require-all"});
+        amud::cli::parse(program, argc, argv, status, {"--list", "--files-only", "--require-all", "--guide-tables"});
     if (!arguments)
         return status;
+    if (arguments->has("--guide-tables")) {
+        amud::art::writeGuideTables(std::cout);
+        return 0;
+    }
     using amud::art::ArtFiles;
     amud::Result<ArtFiles> fromFolder;
     if (!arguments->operands.empty()) {
