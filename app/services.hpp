@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The three small interfaces through which the core reaches the outside world.
-// The real app wires them to SDL, SDL_mixer and standard error; tests and
-// amud-sim wire them to recorders. Nothing else of the platform is visible here.
+// The small interfaces through which the core reaches the outside world. The
+// real app wires them to SDL, SDL_mixer, standard error and the system clock;
+// tests and amud-sim wire them to recorders and a date of their choosing.
+// Nothing else of the platform is visible here.
 #pragma once
+
+#include "almanac/civil_date.hpp"
 
 #include <string_view>
 
@@ -35,10 +38,20 @@ public:
     virtual void quit() = 0;
 };
 
+// Today's date in Iraq's time (UTC+3), as the platform knows it: the core never
+// reads the clock. Asked each time an answer depends on the day.
+class DateSource {
+public:
+    virtual ~DateSource() = default;
+    virtual almanac::CivilDate today() = 0;
+};
+
 struct Services {
     Mixer& mixer;
     TraceSink& trace;
     Lifecycle& lifecycle;
+    // None: what depends on the day is left unsaid.
+    DateSource* dates = nullptr;
 };
 
 }  // namespace amud

@@ -93,8 +93,16 @@ bool Stage::isAnimating() const
     return anyPlaying(*pages_);
 }
 
+const DisplayObject* Stage::openModal() const
+{
+    const auto layer = inputs_.modal.layer.lock();
+    return layer && layer->isShown() ? layer.get() : nullptr;
+}
+
 Button* Stage::buttonAt(Point p) const
 {
+    if (const DisplayObject* modal = openModal())
+        return amud::buttonAt(*modal, p);
     return amud::buttonAt(*pages_, p);
 }
 
@@ -162,7 +170,7 @@ void Stage::pointerCancel()
 
 void Stage::swipe(int direction)
 {
-    if (!inputs_.gestureMode)
+    if (!inputs_.gestureMode || openModal())
         return;
     inputs_.swipes.emit(direction);
 }
@@ -170,6 +178,14 @@ void Stage::swipe(int direction)
 bool Stage::key(Key key)
 {
     KeyEvent event {key};
+    if (key == Key::Back && openModal()) {
+        // Pinned: closing may take the overlay's last other reference.
+        const auto keep = inputs_.modal.layer.lock();
+        event.preventDefault();
+        if (inputs_.modal.onBack)
+            inputs_.modal.onBack();
+        return event.defaultPrevented;
+    }
     inputs_.keyDown.emit(event);
     return event.defaultPrevented;
 }

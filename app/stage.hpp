@@ -53,10 +53,14 @@ public:
     // True while some clip plays: only then does the frame clock need to run.
     bool isAnimating() const;
 
-    // The topmost shown button whose hit area holds the stage point.
+    // The topmost shown button whose hit area holds the stage point; while a modal
+    // overlay shows, only its own buttons.
     Button* buttonAt(Point p) const;
 
 private:
+    // The modal overlay, while it shows.
+    const DisplayObject* openModal() const;
+
     Scene scene_;
     InputSources inputs_;
     std::shared_ptr<PageSequence> pages_;

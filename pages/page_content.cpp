@@ -8,6 +8,7 @@
 #include "audio/recitation.hpp"
 #include "audio/track_rows.hpp"
 #include "guide/guide_pages.hpp"
+#include "guide/road_companion.hpp"
 #include "guide/route_map.hpp"
 #include "intro/about_page.hpp"
 #include "intro/intro_pieces.hpp"
@@ -30,6 +31,8 @@ void buildPageContent(PageSequence& pages)
     placeRouteMap(pages);
     placeAboutPage(pages);
     placeMenus(pages);
+    // The map's companion overlay stands above everything on its page, the home clip too.
+    placeRoadCompanion(pages);
 }
 
 }  // namespace amud

@@ -13,6 +13,7 @@
 #include "platform/gesture.hpp"
 #include "platform/key_map.hpp"
 #include "platform/sdl_mixer.hpp"
+#include "platform/system_dates.hpp"
 #include "platform/window.hpp"
 #include "render/frame_log.hpp"
 #include "render/look_ahead.hpp"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -57,7 +59,7 @@ public:
     bool quitRequested = false;
 };
 
-int run(FrameLog* frameLog)
+int run(FrameLog* frameLog, SystemDates& dates)
 {
     keepRasterMemoryReturnable();
     // The private font set comes before anything else touches fontconfig.
@@ -93,7 +95,7 @@ int run(FrameLog* frameLog)
         SdlMixer mixer;
         StderrTrace trace;
         SdlLifecycle lifecycle;
-        Stage stage(Services {mixer, trace, lifecycle});
+        Stage stage(Services {mixer, trace, lifecycle, &dates});
         LookAhead lookAhead(window.renderer(), window.deviceScale());
         // The button a press went to, so that a tap (a release on it) is told to the look-ahead.
         std::string pressed;
@@ -224,13 +226,25 @@ int main(int argc, char** argv)
         .summary = "Start Amud, the walkers' guide of the pillar road, in a window. Drag sideways\n"
                    "to swipe, click to tap; Escape is the Back key, F11 toggles full screen.",
         .options = "      --frame-log FILE  write one line per painted frame to FILE: 'frame TICK\n"
-                   "                        page N cpu MS', MS the CPU time the frame took\n",
+                   "                        page N cpu MS', MS the CPU time the frame took\n"
+                   "      --today DATE      take DATE (YYYY-MM-DD) as today, for the road companion's\n"
+                   "                        prayer times and dates (when not given, the system\n"
+                   "                        clock's date in Iraq's time, UTC+3)\n",
         .maxOperands = 0,
     };
     int status = 0;
-    const auto arguments = amud::cli::parse(program, argc, argv, status, {"--frame-log="});
+    const auto arguments = amud::cli::parse(program, argc, argv, status, {"--frame-log=", "--today="});
     if (!arguments)
         return status;
+    std::optional<amud::almanac::CivilDate> today;
+    if (const auto given = arguments->value("--today")) {
+        today = amud::almanac::parseIsoDate(*given);
+        if (!today) {
+            std::fprintf(stderr, "amud: --today takes a real day written YYYY-MM-DD, got '%s'\n%s", given->c_str(),
+                         amud::cli::usage(program).c_str());
+            return 2;
+        }
+    }
     std::unique_ptr<amud::FrameLog> frameLog;
     if (const auto path = arguments->value("--frame-log")) {
         std::string error;
@@ -240,5 +254,6 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    return amud::run(frameLog.get());
+    amud::SystemDates dates(today);
+    return amud::run(frameLog.get(), dates);
 }

@@ -3,12 +3,16 @@
 // key, so an instance standing straight on a page is keyed `page.NAME`.
 #include "render/art_key.hpp"
 
+#include "app/turned_drawing.hpp"
+
 namespace amud::art {
 
 std::string drawingKey(const DisplayObject& node)
 {
     if (node.kind() == NodeKind::Text)
         return {};
+    if (const auto* turned = dynamic_cast<const TurnedDrawing*>(&node))
+        return turned->drawingName();
     if (!node.className().empty())
         return node.className();
     if (node.instanceName().empty())

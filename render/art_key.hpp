@@ -3,7 +3,8 @@
 // uses the class name; one with only an instance name uses the key of its
 // nearest ancestor that has a class name, a dot and its instance name, or
 // `page.` and its instance name when no ancestor below the page sequence has
-// one. Anonymous objects and text blocks have no key: what they show is drawn
+// one; a turned drawing (the qibla arrow) uses the drawing name it is given.
+// Other anonymous objects and text blocks have no key: what they show is drawn
 // by whatever stands beneath them.
 #pragma once
 

@@ -18,6 +18,7 @@
 #include "app/clip.hpp"
 #include "app/stage.hpp"
 #include "app/text_node.hpp"
+#include "app/turned_drawing.hpp"
 #include "text/block_raster.hpp"
 #include "text/faces.hpp"
 #include "text/plain_label.hpp"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace amud {
@@ -226,7 +228,7 @@ void Renderer::paintOwnDrawing(cairo_t* cr, const DisplayObject& node, const art
         const auto& block = static_cast<const TextNode&>(node);
         // Before its faces are registered a block shows nothing.
         if (block.hasFaces())
-            rasters_.drawBlock(cr, block.content(), 0, 0, deviceScaleOf(cr));
+            rasters_.drawBlock(cr, block.content(), 0, 0, deviceScaleOf(cr), block.revision());
         return;
     }
     if (!drawing) {
@@ -244,6 +246,12 @@ void Renderer::paintNode(cairo_t* cr, const DisplayObject& node)
         return;
     cairo_save(cr);
     cairo_translate(cr, node.position().x, node.position().y);
+    if (const auto* turned = dynamic_cast<const TurnedDrawing*>(&node); turned && turned->turnDegrees() != 0) {
+        const Point centre = node.bounds().centre();
+        cairo_translate(cr, centre.x, centre.y);
+        cairo_rotate(cr, turned->turnDegrees() * std::numbers::pi / 180.0);
+        cairo_translate(cr, -centre.x, -centre.y);
+    }
     const art::Drawing* drawing = drawingOf(node);
     const DisplayObject* mask = maskOf(node);
     const art::Drawing* maskDrawing = mask ? drawingOf(*mask) : nullptr;

@@ -23,14 +23,17 @@ BlockRasterCache::BlockRasterCache(TextEngine& engine, std::size_t capacity)
 {
 }
 
-const BlockRaster& BlockRasterCache::raster(const TextBlock& block, double deviceScale)
+const BlockRaster& BlockRasterCache::raster(const TextBlock& block, double deviceScale, std::uint64_t revision)
 {
     Key key { block.name, deviceScale };
     if (auto* found = rasters_.find(key)) {
-        found->lastUse = epoch_;
-        return found->raster;
+        if (found->raster.revision == revision) {
+            found->lastUse = epoch_;
+            return found->raster;
+        }
+        rasters_.erase(key);
     }
-    auto& made = rasters_.add(std::move(key), rasterise(block, deviceScale));
+    auto& made = rasters_.add(std::move(key), rasterise(block, deviceScale, revision));
     made.lastUse = epoch_;
     // The raster just made is the newest, so it stays; so does what this epoch used,
     // which is all newer than anything it did not use.
@@ -42,10 +45,11 @@ const BlockRaster& BlockRasterCache::raster(const TextBlock& block, double devic
     return made.raster;
 }
 
-BlockRaster BlockRasterCache::rasterise(const TextBlock& block, double deviceScale)
+BlockRaster BlockRasterCache::rasterise(const TextBlock& block, double deviceScale, std::uint64_t revision)
 {
     BlockRaster raster;
     raster.deviceScale = deviceScale;
+    raster.revision = revision;
     raster.laidOut = engine_.layout(block);
 
     // The box itself draws nothing, so the raster needs to hold only the ink.
@@ -87,7 +91,8 @@ bool keepsVectors(cairo_t* cr)
 
 }  // namespace
 
-void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale)
+void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale,
+                                 std::uint64_t revision)
 {
     if (keepsVectors(cr)) {
         cairo_save(cr);
@@ -96,7 +101,7 @@ void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlock& block, double x, 
         cairo_restore(cr);
         return;
     }
-    const BlockRaster& made = raster(block, deviceScale);
+    const BlockRaster& made = raster(block, deviceScale, revision);
     if (!made.surface)
         return;
     cairo_matrix_t matrix;

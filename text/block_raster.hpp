@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,7 @@ struct BlockRaster {
     double deviceScale = 1;
     double originX = 0, originY = 0;      // the raster's top-left corner, stage units from the box origin
     int pixelWidth = 0, pixelHeight = 0;
+    std::uint64_t revision = 0;           // of a block whose text the app computes
     std::unique_ptr<LaidOutBlock> laidOut;
 
     std::size_t bytes() const;            // pixel memory of the surface
@@ -43,10 +45,13 @@ public:
     // matrix is expected to map a stage unit to deviceScale pixels; then the raster
     // lands pixel for pixel. Any other matrix still draws correctly, resampled. On a
     // PDF, PostScript or SVG surface the block is drawn as text, never rasterised.
-    void drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale);
+    // A block whose text the app computes gives the revision of its text: a raster of
+    // another revision is dropped and made again, so a changed text never shows stale.
+    void drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale,
+                   std::uint64_t revision = 0);
 
     // The raster of block at deviceScale, made on first use.
-    const BlockRaster& raster(const TextBlock& block, double deviceScale);
+    const BlockRaster& raster(const TextBlock& block, double deviceScale, std::uint64_t revision = 0);
 
     std::size_t rasterCount() const { return rasters_.size(); }
     std::size_t memoryBytes() const { return rasters_.bytes(); }   // pixel memory of every cached raster
@@ -60,7 +65,7 @@ public:
 private:
     using Key = std::pair<std::string, double>;   // the block's name and the device scale
 
-    BlockRaster rasterise(const TextBlock& block, double deviceScale);
+    BlockRaster rasterise(const TextBlock& block, double deviceScale, std::uint64_t revision);
 
     TextEngine& engine_;
     std::size_t capacity_;

@@ -54,6 +54,19 @@ public:
 
     const Entry& oldest() const { return entries_.back(); }
 
+    // Drops the entry under key, if there is one.
+    void erase(const Key& key)
+    {
+        const auto found = index_.find(key);
+        if (found == index_.end())
+            return;
+        bytes_ -= found->second->raster.bytes();
+        if (found->second->raster.surface)
+            cairo_surface_destroy(found->second->raster.surface);
+        entries_.erase(found->second);
+        index_.erase(found);
+    }
+
     void evictOldest()
     {
         Entry& oldest = entries_.back();

@@ -27,7 +27,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)', not $arch"
 [ "$(field Maintainer)" = "Amud team <amud@example.org>" ] || fail "Maintainer is '$(field Maintainer)'"
 depends="$(field Depends)"
-for library in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libcairo2 libpango-1.0-0 libpangocairo-1.0-0 libfontconfig1; do
+for library in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libcairo2 libpango-1.0-0 libpangocairo-1.0-0 libfontconfig1 libicu72 libnova-0.16-0; do
   echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$library" || fail "Depends lacks $library: $depends"
 done
 # Only libraries: no build tools or -dev packages.

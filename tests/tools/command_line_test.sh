@@ -51,6 +51,24 @@ run "$sim" -- --help
 printf 'key back\n' >"$work/in"
 env -u DISPLAY "$sim" - <"$work/in" >"$work/out" 2>"$work/err"
 [ "$(cat "$work/out")" = "$(printf 'enter 1\nenter 4')" ] || fail "amud-sim - does not read standard input: $(cat "$work/out")"
+# --today takes a real day, YYYY-MM-DD; anything else is a usage error, named,
+# before the app or the simulator does anything.
+for program in "$amud" "$sim"; do
+  name="$(basename "$program")"
+  grep -q -- '--today DATE' <("$program" --help) || fail "$name --help does not list --today"
+  for bad in 2025-02-29 2025-13-01 2025-1-01 25-01-01 tomorrow ""; do
+    run "$program" --today "$bad"
+    [ "$rc" -eq 2 ] || fail "$name --today '$bad' exits $rc, not 2"
+    grep -q "^$name: --today takes a real day written YYYY-MM-DD, got '$bad'" "$work/err" || fail "$name --today '$bad' does not say what is wrong"
+    [ -s "$work/out" ] && fail "$name --today '$bad' writes to standard output"
+  done
+  run "$program" --today
+  [ "$rc" -eq 2 ] && grep -q "option '--today' requires an argument" "$work/err" || fail "$name --today alone exits $rc"
+done
+printf 'key back\n' >"$work/in"
+env -u DISPLAY "$sim" --today=2024-02-29 - <"$work/in" >"$work/out" 2>"$work/err"
+[ "$(cat "$work/out")" = "$(printf 'enter 1\nenter 4')" ] || fail "amud-sim --today=2024-02-29 does not run: $(cat "$work/err")"
+
 run "$check" -- -missing.blocks
 [ "$rc" -eq 1 ] && grep -q -- "-missing.blocks: cannot be read" "$work/err" || fail "amud-content-check -- FILE does not take FILE as a file"
 

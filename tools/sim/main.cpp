@@ -3,6 +3,7 @@
 // standard input. See tools/sim/simulator.hpp for the line format. With a frame
 // log, every tick that changes the screen is painted, as the window would paint
 // it, into an image at the frame scale, and every shot is a frame too.
+#include "almanac/civil_date.hpp"
 #include "render/frame_log.hpp"
 #include "render/raster_memory.hpp"
 #include "render/renderer.hpp"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -28,7 +30,10 @@ const amud::cli::Program program {
                "                          line per painted frame (ticks and shots) to FILE:\n"
                "                          'frame TICK page N cpu MS', MS the CPU time it took\n"
                "      --frame-scale S     paint the ticks' frames at 480·S × 800·S pixels\n"
-               "                          (1 when not given; at most 8)\n",
+               "                          (1 when not given; at most 8)\n"
+               "      --today DATE        take DATE (YYYY-MM-DD) as today, for the road\n"
+               "                          companion's prayer times and dates (when not given,\n"
+               "                          the system clock's date in Iraq's time, UTC+3)\n",
     .maxOperands = 1,
 };
 
@@ -46,9 +51,19 @@ int main(int argc, char** argv)
 {
     amud::keepRasterMemoryReturnable();
     int status = 0;
-    const auto arguments = amud::cli::parse(program, argc, argv, status, {"--frame-log=", "--frame-scale="});
+    const auto arguments =
+        amud::cli::parse(program, argc, argv, status, {"--frame-log=", "--frame-scale=", "--today="});
     if (!arguments)
         return status;
+    std::optional<amud::almanac::CivilDate> today;
+    if (const auto given = arguments->value("--today")) {
+        today = amud::almanac::parseIsoDate(*given);
+        if (!today) {
+            std::cerr << "amud-sim: --today takes a real day written YYYY-MM-DD, got '" << *given << "'\n"
+                      << amud::cli::usage(program);
+            return 2;
+        }
+    }
     double frameScale = 1;
     if (const auto given = arguments->value("--frame-scale"); given && !readScale(*given, frameScale)) {
         std::cerr << "amud-sim: the frame scale must be a number above 0 and at most 8, got '" << *given << "'\n"
@@ -89,7 +104,7 @@ int main(int argc, char** argv)
         image.paint(renderer, stage);
         framePainted(stage);
         return image.writePng(path);
-    });
+    }, today);
     simulator = &sim;
     std::unique_ptr<amud::StageImage> frames;
     if (frameLog) {

@@ -5,6 +5,7 @@
 
 #include "app/button.hpp"
 #include "app/clip.hpp"
+#include "app/text_node.hpp"
 #include "base/numbers.hpp"
 #include "pages/page_content.hpp"
 
@@ -53,16 +54,34 @@ void writeShown(std::ostream& out, const DisplayObject& node)
     }
 }
 
+// One line per shown block whose text the app computes, in drawing order.
+void writeComputedTexts(std::ostream& out, const DisplayObject& node)
+{
+    for (const auto& child : node.children()) {
+        if (!child->isVisible() || !child->isAlive())
+            continue;
+        if (child->kind() == NodeKind::Text) {
+            const auto& block = static_cast<const TextNode&>(*child);
+            if (block.isComputed()) {
+                const std::string text = plainText(block.content());
+                out << "text " << block.blockName() << (text.empty() ? "" : " ") << text << '\n';
+            }
+        }
+        writeComputedTexts(out, *child);
+    }
+}
+
 }  // namespace
 
-Simulator::Simulator(std::ostream& out, std::ostream& err, ShotWriter shot)
+Simulator::Simulator(std::ostream& out, std::ostream& err, ShotWriter shot, std::optional<almanac::CivilDate> today)
     : out_(out),
       err_(err),
       shot_(std::move(shot)),
       mixer_(out),
       trace_(out),
       lifecycle_(out),
-      stage_(Services {mixer_, trace_, lifecycle_})
+      dates_(today),
+      stage_(Services {mixer_, trace_, lifecycle_, &dates_})
 {
     stage_.pages().onPageEntered = [this](int page) { out_ << "enter " << page << '\n'; };
     stage_.start(buildPageContent);
@@ -222,6 +241,7 @@ void Simulator::writeState()
 {
     out_ << "page " << stage_.pages().currentPage() << '\n';
     writeShown(out_, stage_.pages());
+    writeComputedTexts(out_, stage_.pages());
 }
 
 }  // namespace amud

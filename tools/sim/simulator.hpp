@@ -6,7 +6,9 @@
 // line number; a quit stops it with status 0.
 #pragma once
 
+#include "almanac/civil_date.hpp"
 #include "app/stage.hpp"
+#include "platform/system_dates.hpp"
 #include "tools/sim/recorders.hpp"
 
 #include <cstdint>
@@ -31,7 +33,10 @@ struct FrameWatch {
 
 class Simulator {
 public:
-    Simulator(std::ostream& out, std::ostream& err, ShotWriter shot);
+    // today fixes the date the app takes as today; without it, the system clock's
+    // date in Iraq's time.
+    Simulator(std::ostream& out, std::ostream& err, ShotWriter shot,
+              std::optional<almanac::CivilDate> today = std::nullopt);
 
     // Runs a whole script; returns the exit status (0, or 2 for a bad line).
     int run(std::istream& script, std::string_view scriptName = "<stdin>");
@@ -61,6 +66,7 @@ private:
     RecordingMixer mixer_;
     RecordingTrace trace_;
     RecordingLifecycle lifecycle_;
+    SystemDates dates_;
     Stage stage_;
     std::optional<Point> pressPoint_;
     std::uint64_t ticks_ = 0;
