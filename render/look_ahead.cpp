@@ -196,7 +196,9 @@ void LookAhead::noteNode(const DisplayObject& node)
         return;
     if (node.kind() == NodeKind::Text) {
         const auto& block = static_cast<const TextNode&>(node);
-        if (block.hasFaces() && noted_.insert(&block.content()).second)
+        // A computed block's text is the scout's own and dies with it; what the
+        // walker types next cannot be made ahead anyway.
+        if (!block.isComputed() && block.hasFaces() && noted_.insert(&block.content()).second)
             items_.push_back({nullptr, nullptr, &block.content()});
     } else if (const art::Drawing* drawing = renderer_.drawingOf(node)) {
         noteDrawing(*drawing);

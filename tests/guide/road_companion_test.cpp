@@ -128,10 +128,19 @@ TEST(CompanionAnswers, NearestPointIsAheadElseBehind)
             EXPECT_EQ(found[std::size_t(i)].metres, std::abs(c.expected[i] - c.pillar) * 50);
         }
     }
-    // Headings come from the map's own captions; a plain pillar mark is headed by its category.
+    // Headings come from the map's own captions (their first paragraph); a plain
+    // pillar mark is headed by its category.
+    const text::TextLibrary& library = text::TextLibrary::app();
+    auto heading = [&](const char* captionClass) {
+        std::string words;
+        for (const auto& run : library.block(captionClass).paragraphs.front().runs)
+            words += run.text;
+        return words;
+    };
     EXPECT_EQ(textOf(answersFor("879"), "companion_ahead"),
-              "موکب زائران برون\u200Cمرزی، عمود 500: 19.0 کیلومتر پشت سر | ایست بازرسی، عمود 960: 4.1 کیلومتر جلوتر | "
-              "مرکز درمانی، عمود 879: همین\u200Cجا | موکب یاوران زائران، عمود 1041: 8.1 کیلومتر جلوتر");
+              heading("Symbol42b_270") + "، عمود 500: 19.0 کیلومتر پشت سر | " + heading("Symbol25b_300")
+                  + "، عمود 960: 4.1 کیلومتر جلوتر | مرکز درمانی، عمود 879: همین\u200Cجا | " + heading("Symbol54b_260")
+                  + "، عمود 1041: 8.1 کیلومتر جلوتر");
 }
 
 TEST(CompanionAnswers, NoPillarClearsTheAnswersAndSaysWhy)
