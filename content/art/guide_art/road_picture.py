@@ -29,7 +29,7 @@ def draw_route_picture(t, page):
         return y1 - (p - first) / (last - first) * (y1 - y2)
 
     parts = [
-        # The city stretch: the same road between the city's own lamp posts.
+        # The city stretch: the same road between the city's own numbered pillars.
         f'<path d="M{road_x} {n(city)} V{y1}" stroke="#6a6a70" stroke-width="22" stroke-linecap="round"/>',
         f'<path d="M{road_x} {n(city)} V{y1}" stroke="{ROAD_LINE}" stroke-width="2" stroke-dasharray="3 5"/>',
         f'<path d="M{road_x} {y1} V{y2 - 6}" stroke="{ASPHALT}" stroke-width="22" stroke-linecap="round"/>',
@@ -61,10 +61,10 @@ def draw_route_picture(t, page):
         parts.append(placed(night_stop(), road_x + 58, yy))
         parts.append(letter(night, CAPTION, INK, road_x + 80, yy - 2, anchor="end"))
         parts.append(letter(f"نزدیک عمود {fa(pillar)}", NOTE, SEPIA, road_x + 80, yy + 17, anchor="end"))
-    # The stretch before pillar 1, bracketed, and why its poles' numbers differ.
+    # The stretch before pillar 1, bracketed, and why the city's own pillars' numbers differ.
     bx = road_x + 18
     parts.append(f'<path d="M{bx} {y1 + 2} h5 V{n(city)} h-5" fill="none" stroke="{SEPIA}" stroke-width="2" stroke-linejoin="round"/>')
-    city_lines = ["حدود ۹ کیلومتر در شهر نجف", "پیش از عمود ۱؛ تیرهای شهر", "شماره‌گذاری جداگانه دارند"]
+    city_lines = ["حدود ۹ کیلومتر در شهر نجف", "پیش از عمود ۱؛ عمودهای شهر", "شمارهٔ جداگانه دارند"]
     for i, text in enumerate(city_lines):
         size, fill = (NOTE + 1, INK) if i == 0 else (NOTE, SEPIA)
         parts.append(letter(text, size, fill, bx + 12, y1 + 14 + i * 20, anchor="end"))
