@@ -3,6 +3,8 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
+# WERROR=ON makes every compiler warning an error (CI builds so).
+WERROR     ?= OFF
 # `make install` puts the app under PREFIX (inside DESTDIR, when given).
 PREFIX     ?= /usr/local
 DESTDIR    ?=
@@ -15,7 +17,7 @@ setup:
 	@sh scripts/setup
 
 build: setup
-	cmake -S . -B $(BUILD) > /dev/null
+	cmake -S . -B $(BUILD) -DAMUD_WERROR=$(WERROR) > /dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -30,7 +32,7 @@ test: build
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: setup
-	cmake -S . -B $(ASAN_BUILD) -DAMUD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug > /dev/null
+	cmake -S . -B $(ASAN_BUILD) -DAMUD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DAMUD_WERROR=$(WERROR) > /dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 

@@ -75,8 +75,9 @@ TEST(IntroLettering, EachBlockHasTheBoxAndStyleItsClipWasDrawnFor)
         ASSERT_EQ(block.paragraphs.size(), 1u);
         const text::TextParagraph& paragraph = block.paragraphs[0];
         EXPECT_EQ(paragraph.align, row.align);
-        if (row.lastLineAlign)
+        if (row.lastLineAlign) {
             EXPECT_EQ(paragraph.lastLineAlign, *row.lastLineAlign);
+        }
         ASSERT_EQ(paragraph.runs.size(), 1u);
         const text::TextRun& run = paragraph.runs[0];
         EXPECT_FALSE(run.text.empty());
@@ -84,8 +85,9 @@ TEST(IntroLettering, EachBlockHasTheBoxAndStyleItsClipWasDrawnFor)
         EXPECT_DOUBLE_EQ(run.size, row.size);
         EXPECT_EQ(run.color, row.color);
         EXPECT_EQ(run.highlight, row.highlight);
-        if (row.highlight)
+        if (row.highlight) {
             EXPECT_DOUBLE_EQ(run.highlightOpacity, row.highlightOpacity);
+        }
         EXPECT_DOUBLE_EQ(run.lineHeightPercent, row.lineHeightPercent);
         EXPECT_DOUBLE_EQ(run.trackingPercent, row.trackingPercent);
         EXPECT_DOUBLE_EQ(run.opacity, 1);

@@ -43,8 +43,9 @@ void expectStyle(const text::TextParagraph& paragraph, const ParagraphStyle& sty
 {
     SCOPED_TRACE(style.what);
     EXPECT_EQ(paragraph.align, style.align);
-    if (style.align == Align::Justify)
+    if (style.align == Align::Justify) {
         EXPECT_EQ(paragraph.lastLineAlign, style.last);
+    }
     ASSERT_EQ(paragraph.runs.size(), 1u) << "one run per paragraph";
     const TextRun& run = paragraph.runs[0];
     EXPECT_EQ(run.family, text::kMainFamily);
