@@ -2,7 +2,8 @@
 # The Debian package as `make deb` makes it: named amud_VERSION_ARCH.deb for this
 # machine's architecture, holding exactly the files of installed_files.txt under
 # /usr with stripped programs, a maintainer of our own, and dependencies that
-# dpkg-shlibdeps found on the libraries the programs link.
+# dpkg-shlibdeps found on the libraries the programs link; its changelog's latest
+# entry is this version, and lintian finds no error and no warning in it.
 # Usage: deb_test.sh BUILD_DIR VERSION
 set -uo pipefail
 build="$1"
@@ -39,6 +40,18 @@ for program in amud amud-sim amud-content-check; do
   file -b "$work/tree/usr/bin/$program" | grep -q 'not stripped' && fail "$program is packaged with its symbols"
 done
 [ "$(printf 'key back\n' | "$work/tree/usr/bin/amud-sim")" = "$(printf 'enter 1\nenter 4')" ] || fail "the packaged amud-sim does not run"
+
+# The changelog's latest entry is the version packaged.
+latest="$(gzip -dc "$work/tree/usr/share/doc/amud/changelog.gz" 2>/dev/null | head -n 1)"
+[ "$latest" = "amud ($version) unstable; urgency=medium" ] || fail "the changelog's latest entry is '$latest', not $version"
+
+# lintian, the Debian archive's own check; scripts/setup installs it.
+if command -v lintian >/dev/null 2>&1; then
+  lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
+    || { grep -v '^running with root' "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
+else
+  fail "lintian is not installed (scripts/setup installs it)"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "deb_test: $(basename "$deb") holds the install's files"
