@@ -153,8 +153,9 @@ TEST(CompanionAnswers, NoPillarClearsTheAnswersAndSaysWhy)
             EXPECT_EQ(textOf(blocks, answer), "") << answer;
         EXPECT_EQ(textOf(blocks, "companion_pillar"), digits);
         EXPECT_NE(textOf(blocks, "companion_message"), "");
-        if (*digits)
+        if (*digits) {
             EXPECT_NE(textOf(blocks, "companion_message").find(std::string("شمارهٔ ") + digits), std::string::npos);
+        }
     }
     EXPECT_EQ(textOf(answersFor("725", almanac::CivilDate {2025, 8, 14}), "companion_message"), "");
 }
@@ -238,8 +239,9 @@ TEST(RoadCompanion, KeysAreLargeAndStandWhereTheMapHasNoButton)
             for (std::size_t j = i + 1; j < keys.size(); ++j)
                 EXPECT_FALSE(testing::overlaps(a, keys[j]->stageHitArea())) << keys[j]->pathName();
             for (const Button* mapButton : mapButtons) {
-                if (mapButton->pathName() != "companion_open")
+                if (mapButton->pathName() != "companion_open") {
                     EXPECT_FALSE(testing::overlaps(a, mapButton->stageHitArea())) << pathOf(*mapButton);
+                }
             }
         }
         // Every spot of the map's buttons is dead while the overlay is open.
