@@ -148,7 +148,7 @@ def draw_health_picture(t, page):
 
     parts.append(section_heading("نشانه‌های گرمازدگی", x + w / 2, 200, DEEP_RED))
     row([(sign_headache, "سردرد"), (sign_dizziness, "سرگیجه"),
-         (sign_confusion, "گیجی\nو پریشانی"), (sign_hot_dry_skin, "پوست داغ\nو خشک")], 252, left, right, 0.9)
+         (sign_confusion, "سردرگمی\nو پریشانی"), (sign_hot_dry_skin, "پوست داغ\nو خشک")], 252, left, right, 0.9)
     parts.append(rule(left + 20, right - 20, 342))
     parts.append(section_heading("فوراً چه باید کرد؟", x + w / 2, 378, DEEP_RED))
     row([(act_shade, "به سایه بروید"), (act_wet_body, "بدن را\nخیس کنید"),
@@ -162,5 +162,5 @@ def draw_health_picture(t, page):
     parts.append(section_heading("مراقبت از پاها", (left + mid) / 2, 566))
     row([(item_socks, "جوراب تمیز|هر روز عوض کنید"), (item_feet, "تاول را\nنترکانید")], 626, left, mid - 4, 0.8)
     parts.append(rule(left + 20, right - 20, 728))
-    parts.append(letter("در گرما، ساعت‌های داغ روز را در سایه بمانید", CAPTION, DEEP_RED, x + w / 2, 756))
+    parts.append(letter("به بیمار بیهوش یا سردرگم آب ندهید؛ ۹۱۱ را بگیرید", CAPTION, DEEP_RED, x + w / 2, 756))
     picture_page("health-picture", page, "سلامت در راه", "".join(parts))

@@ -127,7 +127,7 @@ def draw_needs_picture(t, page):
              (item_hat, "کلاه لبه‌دار"),
              (item_sunglasses, "عینک آفتابی"),
              (item_sunscreen, "کرم ضدآفتاب"),
-             (item_rehydration_salts, "پودر او آر اس|جبران آب و نمک بدن"),
+             (item_rehydration_salts, "پودر او.آر.اس|جبران آب و نمک بدن"),
              (item_shoes, "کفش نرم و بنددار|که با آن راه رفته‌اید"),
              (item_bag, "کوله‌پشتی سبک"),
              (item_charger, "شارژر گوشی"),

@@ -46,7 +46,7 @@ def draw_route_picture(t, page):
         yy = at(p)
         parts.append(f'<rect x="{road_x - 22}" y="{n(yy - 10)}" width="8" height="20" rx="2" fill="{STONE}" stroke="{INK}" stroke-width="1"/>')
         parts.append(letter(f"عمود {fa(p)}", 20, INK, road_x - 30, yy + 6, anchor="start"))
-        parts.append(letter(f"{fa(km)} کیلومتر" if km else "آغاز عمودها", NOTE, SEPIA, road_x - 30, yy + 24, anchor="start"))
+        parts.append(letter(f"{fa(km)} کیلومتر از عمود ۱" if km else "آغاز عمودها", NOTE, SEPIA, road_x - 30, yy + 24, anchor="start"))
     # The last pillar stands only 51 after 1401: it is marked on the road and
     # named on the other side.
     yy = at(last)
