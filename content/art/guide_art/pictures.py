@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The guide's three picture pages, its most practical: the road with its
-stretches and stops, what to pack, and how to stay well on the road. Every
-caption says only what the guide's reference notes say (content/SOURCES.md)."""
+stretches and stops, what to pack, and how to stay well on the road. content/SOURCES.md
+lists what each caption says, with its source or among the advice the sources
+do not give."""
 import sys
 
 from .health_picture import draw_health_picture
