@@ -31,8 +31,6 @@ public:
     // hitArea is local to the button; it is also its drawing area.
     Button(std::string instanceName, std::string className, Rect hitArea);
 
-    NodeKind kind() const override { return NodeKind::Button; }
-
     // Adds the handler unless one with the same key is wired already.
     void wire(std::string_view handlerKey, std::function<void()> handler);
     bool isWired() const { return !handlers_.empty(); }
@@ -52,6 +50,7 @@ protected:
     virtual void onStateChanged() {}
 
 private:
+    NodeKind kind() const override { return NodeKind::Button; }
     void setState(ButtonState state);
 
     struct Wiring {

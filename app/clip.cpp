@@ -2,6 +2,8 @@
 // The timeline rules of clip.hpp, and the one tick that walks a whole tree.
 #include "app/clip.hpp"
 
+#include "app/tree_walk.hpp"
+
 #include <cassert>
 #include <memory>
 #include <vector>
@@ -97,26 +99,15 @@ void Clip::enterFrame(int frame)
         onFrameEntered(frame);
 }
 
-namespace {
-
-void collectPlaying(const DisplayObject& node, std::vector<std::shared_ptr<Clip>>& out)
-{
-    for (const auto& child : node.children()) {
-        if (child->kind() == NodeKind::Clip) {
-            auto clip = std::static_pointer_cast<Clip>(child);
-            if (clip->isPlaying())
-                out.push_back(clip);
-        }
-        collectPlaying(*child, out);
-    }
-}
-
-}  // namespace
-
 void advanceClips(const DisplayObject& root)
 {
+    // Held shared, so a clip taken down by an earlier clip's action stays in memory
+    // (dead, and so it does not advance) until the tick is over.
     std::vector<std::shared_ptr<Clip>> playing;
-    collectPlaying(root, playing);
+    forEachNode(root, [&playing](DisplayObject& node) {
+        if (Clip* clip = node.asClip(); clip && clip->isPlaying())
+            playing.push_back(std::shared_ptr<Clip>(node.shared_from_this(), clip));
+    });
     for (const auto& clip : playing)
         clip->advance();
 }

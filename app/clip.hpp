@@ -39,8 +39,6 @@ class Clip : public DisplayObject {
 public:
     Clip(std::string instanceName, std::string className, int frameCount, Rect bounds = {});
 
-    NodeKind kind() const override { return NodeKind::Clip; }
-
     int currentFrame() const { return currentFrame_; }
     int frameCount() const { return frameCount_; }
     bool isPlaying() const { return playing_; }
@@ -63,6 +61,7 @@ protected:
     virtual void onFrameEntered(int) {}
 
 private:
+    NodeKind kind() const override { return NodeKind::Clip; }
     void enterFrame(int frame);
 
     int frameCount_;

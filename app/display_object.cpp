@@ -3,6 +3,11 @@
 // the new ones in placement order, which is also drawing order.
 #include "app/display_object.hpp"
 
+#include "app/button.hpp"
+#include "app/clip.hpp"
+#include "app/text_node.hpp"
+#include "app/tree_walk.hpp"
+
 #include <algorithm>
 #include <cassert>
 
@@ -57,13 +62,37 @@ DisplayObject* DisplayObject::child(std::string_view name) const
 
 DisplayObject* DisplayObject::find(std::string_view name) const
 {
-    for (const auto& c : children_) {
-        if (c->pathName() == name)
-            return c.get();
-        if (auto* found = c->find(name))
-            return found;
-    }
-    return nullptr;
+    return firstNode(*this, [name](const DisplayObject& node) { return node.pathName() == name; });
+}
+
+Button* DisplayObject::asButton()
+{
+    return kind() == NodeKind::Button ? static_cast<Button*>(this) : nullptr;
+}
+
+const Button* DisplayObject::asButton() const
+{
+    return kind() == NodeKind::Button ? static_cast<const Button*>(this) : nullptr;
+}
+
+Clip* DisplayObject::asClip()
+{
+    return kind() == NodeKind::Clip ? static_cast<Clip*>(this) : nullptr;
+}
+
+const Clip* DisplayObject::asClip() const
+{
+    return kind() == NodeKind::Clip ? static_cast<const Clip*>(this) : nullptr;
+}
+
+TextNode* DisplayObject::asText()
+{
+    return kind() == NodeKind::Text ? static_cast<TextNode*>(this) : nullptr;
+}
+
+const TextNode* DisplayObject::asText() const
+{
+    return kind() == NodeKind::Text ? static_cast<const TextNode*>(this) : nullptr;
 }
 
 void DisplayObject::addPlacement(Placement placement)

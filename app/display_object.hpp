@@ -20,7 +20,10 @@
 
 namespace amud {
 
+class Button;
+class Clip;
 class DisplayObject;
+class TextNode;
 using DisplayPtr = std::shared_ptr<DisplayObject>;
 
 // What the whole tree shares: a revision that grows on every change that
@@ -58,7 +61,14 @@ public:
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 
-    virtual NodeKind kind() const { return NodeKind::Plain; }
+    // The node as what it is, or null when it is something else: code that treats
+    // buttons, clips and text blocks apart asks here rather than casting.
+    Button* asButton();
+    const Button* asButton() const;
+    Clip* asClip();
+    const Clip* asClip() const;
+    TextNode* asText();
+    const TextNode* asText() const;
 
     const std::string& instanceName() const { return instanceName_; }
     const std::string& className() const { return className_; }
@@ -82,7 +92,8 @@ public:
     const std::vector<DisplayPtr>& children() const { return children_; }
     // The direct child with this path name, if it stands on the current frame.
     DisplayObject* child(std::string_view name) const;
-    // The first descendant (depth-first, drawing order) with this path name.
+    // The first descendant (depth-first, drawing order; hidden ones too) with this
+    // path name.
     DisplayObject* find(std::string_view name) const;
 
     template <class T>
@@ -120,6 +131,8 @@ protected:
     void attachAsRoot(Scene& scene);
 
 private:
+    // What the node is; each kind of node says so, and the as…() accessors read it.
+    virtual NodeKind kind() const { return NodeKind::Plain; }
     void attach(DisplayObject& parent, Point position);
 
     std::string instanceName_;

@@ -65,8 +65,8 @@ LabelButton::LabelButton(text::TextLibrary& library, std::string instanceName, s
 const TextNode* LabelButton::shownCaption() const
 {
     for (const auto& child : children()) {
-        if (child->kind() == NodeKind::Text)
-            return static_cast<const TextNode*>(child.get());
+        if (const TextNode* caption = child->asText())
+            return caption;
     }
     return nullptr;
 }

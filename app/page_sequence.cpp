@@ -77,7 +77,8 @@ void PageSequence::placeOnPages(int firstPage, int lastPage, Point position, std
 
 Button* PageSequence::control(std::string_view name) const
 {
-    return dynamic_cast<Button*>(child(name));
+    DisplayObject* found = child(name);
+    return found ? found->asButton() : nullptr;
 }
 
 void PageSequence::enter(int page)

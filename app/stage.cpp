@@ -5,64 +5,31 @@
 
 #include "app/button.hpp"
 #include "app/clip.hpp"
+#include "app/tree_walk.hpp"
 
 namespace amud {
 
-namespace {
-
-bool anyPlaying(const DisplayObject& node)
+Button* buttonAt(const DisplayObject& root, Point p)
 {
-    for (const auto& child : node.children()) {
-        if (child->kind() == NodeKind::Clip && static_cast<const Clip&>(*child).isPlaying())
-            return true;
-        if (anyPlaying(*child))
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-Button* buttonAt(const DisplayObject& node, Point p)
-{
-    const auto& children = node.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        const DisplayObject& child = **it;
-        if (!child.isVisible() || !child.isAlive())
-            continue;
-        if (auto* hit = buttonAt(child, p))
-            return hit;
-        if (child.kind() == NodeKind::Button) {
-            auto& button = const_cast<Button&>(static_cast<const Button&>(child));
-            if (button.stageHitArea().contains(p))
-                return &button;
-        }
-    }
-    return nullptr;
+    DisplayObject* hit = topmostShown(root, [p](DisplayObject& node) {
+        const Button* button = node.asButton();
+        return button && button->stageHitArea().contains(p);
+    });
+    return hit ? hit->asButton() : nullptr;
 }
 
 namespace {
-
-void collectButtonsNamed(const DisplayObject& node, std::string_view name, std::vector<Button*>& out)
-{
-    for (const auto& child : node.children()) {
-        if (!child->isVisible() || !child->isAlive())
-            continue;
-        if (child->kind() == NodeKind::Button) {
-            const std::string path = pathOf(*child);
-            const bool matches = path == name
-                || (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
-            if (matches)
-                out.push_back(static_cast<Button*>(child.get()));
-        }
-        collectButtonsNamed(*child, name, out);
-    }
-}
 
 void send(DisplayObject& target, PointerEventType type, Point p, bool inside = false)
 {
     PointerEvent event {type, p, inside};
     target.handle(event);
+}
+
+// A shared reference to the button, as the button it is.
+std::shared_ptr<Button> sharedButton(Button& button)
+{
+    return std::shared_ptr<Button>(button.shared_from_this(), &button);
 }
 
 }  // namespace
@@ -90,7 +57,10 @@ void Stage::tick()
 
 bool Stage::isAnimating() const
 {
-    return anyPlaying(*pages_);
+    return firstNode(*pages_, [](const DisplayObject& node) {
+        const Clip* clip = node.asClip();
+        return clip && clip->isPlaying();
+    });
 }
 
 const DisplayObject* Stage::openModal() const
@@ -112,7 +82,7 @@ void Stage::pointerDown(Point p)
     Button* target = buttonAt(p);
     if (!target)
         return;
-    auto keep = target->shared_from_this();
+    auto keep = sharedButton(*target);
     captured_ = keep;
     captureInside_ = true;
     hovered_.reset();
@@ -124,7 +94,7 @@ void Stage::pointerMove(Point p)
     if (auto target = captured_.lock()) {
         if (!target->isAlive())
             return;
-        const bool inside = static_cast<Button&>(*target).stageHitArea().contains(p);
+        const bool inside = target->stageHitArea().contains(p);
         if (inside != captureInside_) {
             captureInside_ = inside;
             send(*target, inside ? PointerEventType::Enter : PointerEventType::Leave, p);
@@ -139,7 +109,7 @@ void Stage::pointerMove(Point p)
     if (previous && previous->isAlive())
         send(*previous, PointerEventType::Leave, p);
     if (under) {
-        hovered_ = under->shared_from_this();
+        hovered_ = sharedButton(*under);
         send(*under, PointerEventType::Enter, p);
     } else {
         hovered_.reset();
@@ -156,7 +126,7 @@ void Stage::pointerUp(Point p)
         send(*target, PointerEventType::Cancel, p);
         return;
     }
-    const bool inside = static_cast<Button&>(*target).stageHitArea().contains(p);
+    const bool inside = target->stageHitArea().contains(p);
     send(*target, PointerEventType::Up, p, inside);
 }
 
@@ -209,7 +179,16 @@ std::string pathOf(const DisplayObject& node)
 std::vector<Button*> shownButtonsNamed(const DisplayObject& root, std::string_view name)
 {
     std::vector<Button*> found;
-    collectButtonsNamed(root, name, found);
+    forEachShown(root, [&](DisplayObject& node) {
+        Button* button = node.asButton();
+        if (!button)
+            return;
+        const std::string path = pathOf(node);
+        const bool matches = path == name
+            || (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
+        if (matches)
+            found.push_back(button);
+    });
     return found;
 }
 

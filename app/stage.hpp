@@ -64,8 +64,8 @@ private:
     Scene scene_;
     InputSources inputs_;
     std::shared_ptr<PageSequence> pages_;
-    std::weak_ptr<DisplayObject> captured_;
-    std::weak_ptr<DisplayObject> hovered_;
+    std::weak_ptr<Button> captured_;
+    std::weak_ptr<Button> hovered_;
     bool captureInside_ = false;
 };
 

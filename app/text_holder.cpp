@@ -130,7 +130,7 @@ bool TextHolder::setBlockVisible(std::string_view name, bool visible)
         return false;
     (*found)->visible = visible;
     for (const auto& child : holder_.children()) {
-        if (child->kind() == NodeKind::Text && static_cast<const TextNode&>(*child).blockName() == name)
+        if (const TextNode* block = child->asText(); block && block->blockName() == name)
             child->setVisible(visible);
     }
     return true;

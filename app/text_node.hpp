@@ -33,8 +33,6 @@ public:
     // A computed block, named by its content's name.
     TextNode(ComputedText, text::TextBlock computed, const text::TextLibrary& library);
 
-    NodeKind kind() const override { return NodeKind::Text; }
-
     const text::TextBlock& content() const { return *content_; }
     const std::string& blockName() const { return content_->name; }
     bool isComputed() const { return computed_.has_value(); }
@@ -49,6 +47,7 @@ public:
     bool hasFaces() const { return library_.canDraw(*content_); }
 
 private:
+    NodeKind kind() const override { return NodeKind::Text; }
     std::optional<text::TextBlock> computed_;
     const text::TextBlock* content_;
     const text::TextLibrary& library_;

@@ -9,7 +9,7 @@ namespace amud::art {
 
 std::string drawingKey(const DisplayObject& node)
 {
-    if (node.kind() == NodeKind::Text)
+    if (node.asText())
         return {};
     if (const auto* turned = dynamic_cast<const TurnedDrawing*>(&node))
         return turned->drawingName();
@@ -26,12 +26,10 @@ std::string drawingKey(const DisplayObject& node)
 
 DrawingKind drawingKindOf(const DisplayObject& node)
 {
-    switch (node.kind()) {
-    case NodeKind::Clip: return DrawingKind::Clip;
-    case NodeKind::Button: return DrawingKind::Button;
-    case NodeKind::Plain:
-    case NodeKind::Text: break;
-    }
+    if (node.asClip())
+        return DrawingKind::Clip;
+    if (node.asButton())
+        return DrawingKind::Button;
     return DrawingKind::Plain;
 }
 

@@ -87,47 +87,37 @@ using art::deviceScaleOf;
 bool hasTextChild(const DisplayObject& node)
 {
     return std::any_of(node.children().begin(), node.children().end(),
-                       [](const auto& child) { return child->kind() == NodeKind::Text; });
+                       [](const auto& child) { return child->asText() != nullptr; });
 }
 
 // Today's stand-in for an object that has no drawing yet.
 void paintPlaceholder(cairo_t* cr, const DisplayObject& node)
 {
     const Rect box = node.bounds();
-    switch (node.kind()) {
-    case NodeKind::Button: {
-        const auto& button = static_cast<const Button&>(node);
-        const Rect hit = button.hitArea();
+    if (const Button* button = node.asButton()) {
+        const Rect hit = button->hitArea();
         cairo_rectangle(cr, hit.x, hit.y, hit.width, hit.height);
-        setRgb(cr, buttonFill(button.state()));
+        setRgb(cr, buttonFill(button->state()));
         cairo_fill_preserve(cr);
         setRgb(cr, 0xe8eef5);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
         // A labelled button's caption stands where the placeholder name would.
         if (!hasTextChild(node))
-            labelBox(cr, hit, node.pathName(), button.state() == ButtonState::Down ? 0x101010 : 0xffffff);
-        break;
-    }
-    case NodeKind::Clip: {
-        const auto& clip = static_cast<const Clip&>(node);
+            labelBox(cr, hit, node.pathName(), button->state() == ButtonState::Down ? 0x101010 : 0xffffff);
+    } else if (const Clip* clip = node.asClip()) {
         if (!box.isEmpty())
-            outlineBox(cr, box, node.pathName() + " @" + std::to_string(clip.currentFrame()), 0.8);
-        break;
-    }
-    case NodeKind::Plain:
+            outlineBox(cr, box, node.pathName() + " @" + std::to_string(clip->currentFrame()), 0.8);
+    } else if (!node.asText()) {
         if (!box.isEmpty() && !node.pathName().empty())
             outlineBox(cr, box, node.pathName(), 0.6);
-        break;
-    case NodeKind::Text: break;
     }
 }
 
 const DisplayObject* maskOf(const DisplayObject& node)
 {
     for (const auto& child : node.children()) {
-        if (child->kind() == NodeKind::Clip && child->instanceName() == art::maskName && child->isVisible() &&
-            child->isAlive())
+        if (child->asClip() && child->instanceName() == art::maskName && child->isVisible() && child->isAlive())
             return child.get();
     }
     return nullptr;
@@ -135,7 +125,8 @@ const DisplayObject* maskOf(const DisplayObject& node)
 
 int frameOf(const DisplayObject& node)
 {
-    return node.kind() == NodeKind::Clip ? static_cast<const Clip&>(node).currentFrame() : 1;
+    const Clip* clip = node.asClip();
+    return clip ? clip->currentFrame() : 1;
 }
 
 void paintPageHeading(cairo_t* cr, const PageSequence& pages)
@@ -224,19 +215,18 @@ void Renderer::paintChildren(cairo_t* cr, const DisplayObject& node, const Displ
 
 void Renderer::paintOwnDrawing(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing)
 {
-    if (node.kind() == NodeKind::Text) {
-        const auto& block = static_cast<const TextNode&>(node);
+    if (const TextNode* block = node.asText()) {
         // Before its faces are registered a block shows nothing.
-        if (block.hasFaces())
-            rasters_.drawBlock(cr, block.content(), 0, 0, deviceScaleOf(cr), block.revision());
+        if (block->hasFaces())
+            rasters_.drawBlock(cr, block->content(), 0, 0, deviceScaleOf(cr), block->revision());
         return;
     }
     if (!drawing) {
         paintPlaceholder(cr, node);
         return;
     }
-    const ButtonState state =
-        node.kind() == NodeKind::Button ? static_cast<const Button&>(node).state() : ButtonState::Up;
+    const Button* button = node.asButton();
+    const ButtonState state = button ? button->state() : ButtonState::Up;
     painter_.paint(cr, *drawing, frameOf(node), state);
 }
 

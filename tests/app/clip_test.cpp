@@ -164,7 +164,7 @@ TEST(Clip, APlacementSpanningFramesKeepsItsInstance)
         advanceClips(root);
     root.showFrame(4);
     EXPECT_EQ(root.child("home"), first);
-    EXPECT_EQ(static_cast<const Clip*>(first)->currentFrame(), 11) << "goes on undisturbed";
+    EXPECT_EQ(first->asClip()->currentFrame(), 11) << "goes on undisturbed";
     root.showFrame(5);
     EXPECT_EQ(root.child("home"), nullptr);
     root.showFrame(3);

@@ -8,6 +8,7 @@
 #include "app/button.hpp"
 #include "app/page_action.hpp"
 #include "app/stage.hpp"
+#include "app/tree_walk.hpp"
 #include "guide/detail_selector.hpp"
 #include "tests/menus/sim_session.hpp"
 #include "tools/sim/simulator.hpp"
@@ -23,10 +24,10 @@
 namespace amud {
 namespace {
 
-void checkSelectors(const DisplayObject& node)
+void checkSelectors(const DisplayObject& root)
 {
-    for (const auto& child : node.children()) {
-        if (const auto* selector = dynamic_cast<const DetailSelector*>(child.get())) {
+    forEachNode(root, [](const DisplayObject& node) {
+        if (const auto* selector = dynamic_cast<const DetailSelector*>(&node)) {
             int shownPanels = 0;
             for (const auto& panel : selector->table().panels) {
                 if (const auto* p = selector->child(panel); p && p->isVisible())
@@ -34,8 +35,7 @@ void checkSelectors(const DisplayObject& node)
             }
             EXPECT_LE(shownPanels, 1) << "selector " << selector->pathName();
         }
-        checkSelectors(*child);
-    }
+    });
 }
 
 TEST(RandomWalk, InvariantsHoldAfterEveryEvent)

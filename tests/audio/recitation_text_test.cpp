@@ -257,13 +257,13 @@ TEST(RecitationText, EachPageShowsItsOwnPartOfThePrayer)
         const auto* part = sim.pages().child(segment.textPart);
         ASSERT_NE(part, nullptr);
         std::vector<std::string> blocks;
-        for (const auto& child : part->children())
-            if (child->kind() == NodeKind::Text) {
-                const auto& node = static_cast<const TextNode&>(*child);
-                blocks.push_back(node.blockName());
-                EXPECT_TRUE(node.hasFaces());
-                EXPECT_TRUE(node.isVisible());
+        for (const auto& child : part->children()) {
+            if (const TextNode* node = child->asText()) {
+                blocks.push_back(node->blockName());
+                EXPECT_TRUE(node->hasFaces());
+                EXPECT_TRUE(node->isVisible());
             }
+        }
         EXPECT_EQ(blocks, std::vector<std::string> { std::string(segment.textPart) });
         sim("swipe -1");
     }

@@ -6,6 +6,7 @@
 // on the map prints a sound line or moves the page.
 #include "app/button.hpp"
 #include "app/page_sequence.hpp"
+#include "app/tree_walk.hpp"
 #include "guide/map_tables.hpp"
 #include "tools/sim/simulator.hpp"
 
@@ -307,18 +308,10 @@ TEST(RouteMap, ShownButtonsNeverOverlapOnAnyChooserFrame)
         if (*choice)
             map.run(std::string("tap ") + choice);
         std::vector<const Button*> buttons;
-        std::vector<const DisplayObject*> stack {&map.pages()};
-        while (!stack.empty()) {
-            const DisplayObject* node = stack.back();
-            stack.pop_back();
-            for (const auto& child : node->children()) {
-                if (!child->isShown())
-                    continue;
-                if (child->kind() == NodeKind::Button)
-                    buttons.push_back(static_cast<const Button*>(child.get()));
-                stack.push_back(child.get());
-            }
-        }
+        forEachShown(map.pages(), [&buttons](const DisplayObject& node) {
+            if (const Button* button = node.asButton())
+                buttons.push_back(button);
+        });
         EXPECT_GE(buttons.size(), 6u);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const Rect a = buttons[i]->stageHitArea();

@@ -298,7 +298,7 @@ TEST(TipCards, ACardShowsItsOwnBlockAndRegistersTheNumeralFaceOnlyWhenItNeedsIt)
             EXPECT_EQ(library.isFaceRegistered(text::kNumeralFaceClass), row.numerals);
             int blocks = 0;
             for (const auto& child : clip->children()) {
-                if (const auto* node = dynamic_cast<const TextNode*>(child.get())) {
+                if (const TextNode* node = child->asText()) {
                     ++blocks;
                     EXPECT_EQ(node->blockName(), TipCardClip::blockName(card.className));
                     EXPECT_TRUE(node->hasFaces());

@@ -111,7 +111,7 @@ TEST(TopicTitles, EachTopicsTitleClipShowsItsBlock)
         ASSERT_NE(title, nullptr);
         int blocks = 0;
         for (const auto& child : title->children()) {
-            if (const auto* node = dynamic_cast<const TextNode*>(child.get())) {
+            if (const TextNode* node = child->asText()) {
                 ++blocks;
                 EXPECT_EQ(node->blockName(), TopicTitle::blockName(row.className));
                 EXPECT_TRUE(node->hasFaces());

@@ -125,7 +125,7 @@ std::optional<bool> isTextShown(const PageSequence& pages, std::string_view clip
     if (!clip || !clip->isShown())
         return std::nullopt;
     for (const auto& child : clip->children()) {
-        if (child->kind() == NodeKind::Text)
+        if (child->asText())
             return child->isVisible();
     }
     return false;
@@ -166,19 +166,15 @@ TEST(IntroLettering, ShortTitleShowsThroughoutTheFirstStage)
 }
 
 // The ink of every text block on screen, in stage coordinates.
-void collectInk(const DisplayObject& node, text::TextEngine& engine, std::vector<std::pair<std::string, Rect>>& out)
+void collectInk(const DisplayObject& root, text::TextEngine& engine, std::vector<std::pair<std::string, Rect>>& out)
 {
-    for (const auto& child : node.children()) {
-        if (!child->isShown())
-            continue;
-        if (child->kind() == NodeKind::Text) {
-            const auto& block = static_cast<const TextNode&>(*child);
-            const text::Rect ink = engine.layout(block.content())->geometry().inkBounds();
-            const Point at = child->stagePosition();
-            out.push_back({block.blockName(), {at.x + ink.x, at.y + ink.y, ink.width, ink.height}});
+    forEachShown(root, [&](const DisplayObject& node) {
+        if (const TextNode* block = node.asText()) {
+            const text::Rect ink = engine.layout(block->content())->geometry().inkBounds();
+            const Point at = node.stagePosition();
+            out.push_back({block->blockName(), {at.x + ink.x, at.y + ink.y, ink.width, ink.height}});
         }
-        collectInk(*child, engine, out);
-    }
+    });
 }
 
 TEST(IntroLettering, NoLineOfLetteringRunsOffTheStage)

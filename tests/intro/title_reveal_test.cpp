@@ -31,7 +31,7 @@ TEST(TitleReveal, TitleShowsWithoutABreakFromFrame44AndTheClipHoldsOn50)
         bool first = false;
         bool second = false;
         for (const auto& child : reveal->children()) {
-            if (const auto* block = dynamic_cast<const TextNode*>(child.get())) {
+            if (const TextNode* block = child->asText()) {
                 first = first || block->blockName() == TitleReveal::firstBlock;
                 second = second || block->blockName() == TitleReveal::lastBlock;
                 EXPECT_TRUE(block->pathName().empty()) << "title blocks are anonymous";

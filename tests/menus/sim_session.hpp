@@ -6,6 +6,7 @@
 
 #include "app/button.hpp"
 #include "app/stage.hpp"
+#include "app/tree_walk.hpp"
 #include "tools/sim/simulator.hpp"
 
 #include <gtest/gtest.h>
@@ -68,21 +69,13 @@ private:
 };
 
 // Every shown button under the node, in drawing order.
-inline void collectShownButtons(const DisplayObject& node, std::vector<const Button*>& out)
-{
-    for (const auto& child : node.children()) {
-        if (!child->isVisible() || !child->isAlive())
-            continue;
-        if (child->kind() == NodeKind::Button)
-            out.push_back(static_cast<const Button*>(child.get()));
-        collectShownButtons(*child, out);
-    }
-}
-
 inline std::vector<const Button*> shownButtons(const DisplayObject& node)
 {
     std::vector<const Button*> out;
-    collectShownButtons(node, out);
+    forEachShown(node, [&out](const DisplayObject& shown) {
+        if (const Button* button = shown.asButton())
+            out.push_back(button);
+    });
     return out;
 }
 

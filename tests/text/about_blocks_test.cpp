@@ -142,8 +142,8 @@ TEST(AboutPage, EveryLineFitsAndTheTwoBlankLinesDifferInHeight)
 const TextNode* blockIn(const DisplayObject& clip)
 {
     for (const auto& child : clip.children()) {
-        if (child->kind() == NodeKind::Text)
-            return static_cast<const TextNode*>(child.get());
+        if (const TextNode* block = child->asText())
+            return block;
     }
     return nullptr;
 }

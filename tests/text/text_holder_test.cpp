@@ -64,8 +64,8 @@ public:
 const TextNode* blockNamed(const DisplayObject& holder, std::string_view name)
 {
     for (const auto& child : holder.children()) {
-        if (child->kind() == NodeKind::Text && static_cast<const TextNode&>(*child).blockName() == name)
-            return static_cast<const TextNode*>(child.get());
+        if (const TextNode* block = child->asText(); block && block->blockName() == name)
+            return block;
     }
     return nullptr;
 }

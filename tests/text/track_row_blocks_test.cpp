@@ -35,8 +35,8 @@ std::vector<const TextNode*> textNodesOf(const DisplayObject& node)
 {
     std::vector<const TextNode*> found;
     for (const auto& child : node.children()) {
-        if (child->kind() == NodeKind::Text)
-            found.push_back(static_cast<const TextNode*>(child.get()));
+        if (const TextNode* block = child->asText())
+            found.push_back(block);
     }
     return found;
 }
@@ -82,8 +82,8 @@ TEST(TrackRowBlocks, EveryAudioPageShowsOneTitleAndOneSpeakerPerRowBetweenTheBut
         std::size_t titles = 0, speakers = 0;
         std::vector<Rect> hitAreas;
         for (const auto& child : s.pages().children()) {
-            if (child->kind() == NodeKind::Button)
-                hitAreas.push_back(static_cast<const Button&>(*child).stageHitArea());
+            if (const Button* button = child->asButton())
+                hitAreas.push_back(button->stageHitArea());
         }
         for (const TextNode* block : blocks) {
             SCOPED_TRACE(block->blockName());

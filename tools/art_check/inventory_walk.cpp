@@ -11,6 +11,7 @@
 #include "app/clip.hpp"
 #include "app/page_action.hpp"
 #include "app/stage.hpp"
+#include "app/tree_walk.hpp"
 #include "tools/sim/simulator.hpp"
 
 #include <deque>
@@ -31,17 +32,11 @@ struct Route {
     std::vector<Step> steps;
 };
 
-const DisplayObject* findByPath(const DisplayObject& node, std::string_view path)
+DisplayObject* findByPath(const DisplayObject& root, std::string_view path)
 {
-    for (const auto& child : node.children()) {
-        if (!child->isVisible() || !child->isAlive())
-            continue;
-        if (!child->pathName().empty() && pathOf(*child) == path)
-            return child.get();
-        if (const auto* found = findByPath(*child, path))
-            return found;
-    }
-    return nullptr;
+    return firstShown(root, [path](const DisplayObject& node) {
+        return !node.pathName().empty() && pathOf(node) == path;
+    });
 }
 
 bool drawsItself(const DisplayObject& node)
@@ -50,15 +45,12 @@ bool drawsItself(const DisplayObject& node)
 }
 
 // While a clip that draws something still plays, the screen still changes.
-bool isSettled(const DisplayObject& node)
+bool isSettled(const DisplayObject& root)
 {
-    for (const auto& child : node.children()) {
-        if (child->kind() == NodeKind::Clip && drawsItself(*child) && static_cast<const Clip&>(*child).isPlaying())
-            return false;
-        if (!isSettled(*child))
-            return false;
-    }
-    return true;
+    return !firstNode(root, [](const DisplayObject& node) {
+        const Clip* clip = node.asClip();
+        return clip && drawsItself(node) && clip->isPlaying();
+    });
 }
 
 std::string boxText(const Rect& r)
@@ -103,7 +95,8 @@ private:
         settle(stage);
         for (const Step& step : route.steps) {
             if (step.kind == Step::Kind::Goto) {
-                auto* clip = const_cast<Clip*>(dynamic_cast<const Clip*>(findByPath(pages, step.path)));
+                DisplayObject* found = findByPath(pages, step.path);
+                Clip* clip = found ? found->asClip() : nullptr;
                 if (!clip)
                     return;
                 clip->gotoFrame(step.frame, After::Hold);
@@ -134,41 +127,35 @@ private:
     {
         const int page = pages.currentPage();
         inventory_.shownPages_.insert(page);
-        recordChildren(pages, page, true);
-    }
-
-    void recordChildren(const DisplayObject& node, int page, bool shown)
-    {
-        for (const auto& child : node.children()) {
-            if (!child->isAlive())
-                continue;
-            const bool childShown = shown && child->isVisible();
-            inventory_.record(*child, page, childShown);
-            if (childShown && child->kind() == NodeKind::Clip && drawsItself(*child))
-                seenFrames_[{page, pathOf(*child)}].insert(static_cast<const Clip&>(*child).currentFrame());
-            recordChildren(*child, page, childShown);
-        }
+        // Every node below a live page is alive; a hidden one is recorded too, as
+        // standing hidden on the page.
+        forEachNode(pages, [&](const DisplayObject& node) {
+            const bool shown = node.isShown();
+            inventory_.record(node, page, shown);
+            const Clip* clip = node.asClip();
+            if (shown && clip && drawsItself(node))
+                seenFrames_[{page, pathOf(node)}].insert(clip->currentFrame());
+        });
     }
 
     // From a page played out: one route per frame not yet seen of each clip
     // shown, and one per button shown.
     void branch(const Route& route, const PageSequence& pages)
     {
-        std::vector<const DisplayObject*> shown;
-        collectShown(pages, shown);
-        for (const DisplayObject* node : shown) {
-            const std::string path = pathOf(*node);
-            if (node->kind() == NodeKind::Clip && drawsItself(*node)) {
-                const auto& clip = static_cast<const Clip&>(*node);
+        forEachShown(pages, [&](const DisplayObject& node) {
+            if (node.pathName().empty())
+                return;
+            const std::string path = pathOf(node);
+            if (const Clip* clip = node.asClip(); clip && drawsItself(node)) {
                 const auto& seen = seenFrames_[{route.page, path}];
-                for (int f = 1; f <= clip.frameCount(); ++f) {
+                for (int f = 1; f <= clip->frameCount(); ++f) {
                     if (!seen.contains(f))
                         schedule(route, {Step::Kind::Goto, path, f});
                 }
-            } else if (node->kind() == NodeKind::Button) {
+            } else if (node.asButton()) {
                 schedule(route, {Step::Kind::Tap, path, 0});
             }
-        }
+        });
     }
 
     // Each route is walked once, however many ways lead to it.
@@ -181,17 +168,6 @@ private:
             signature += (s.kind == Step::Kind::Goto ? "|goto " : "|tap ") + s.path + " " + std::to_string(s.frame);
         if (scheduled_.insert(signature).second)
             routes_.push_back(std::move(next));
-    }
-
-    static void collectShown(const DisplayObject& node, std::vector<const DisplayObject*>& out)
-    {
-        for (const auto& child : node.children()) {
-            if (!child->isVisible() || !child->isAlive())
-                continue;
-            if (!child->pathName().empty())
-                out.push_back(child.get());
-            collectShown(*child, out);
-        }
     }
 
     ArtInventory& inventory_;
@@ -210,13 +186,14 @@ void ArtInventory::record(const DisplayObject& node, int page, bool shown)
         ++findings_;
     entry.key = key;
     entry.kinds.insert(drawingKindOf(node));
-    const Rect box = node.kind() == NodeKind::Button ? static_cast<const Button&>(node).hitArea() : node.bounds();
+    const Button* button = node.asButton();
+    const Rect box = button ? button->hitArea() : node.bounds();
     if (!box.isEmpty()) {
         entry.bounds.insert(boxText(box));
         entry.hasBounds = true;
     }
-    if (node.kind() == NodeKind::Clip)
-        entry.frameCount = std::max(entry.frameCount, static_cast<const Clip&>(node).frameCount());
+    if (const Clip* clip = node.asClip())
+        entry.frameCount = std::max(entry.frameCount, clip->frameCount());
     if (shown) {
         if (entry.pages.insert(page).second)
             ++findings_;

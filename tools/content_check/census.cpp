@@ -6,6 +6,7 @@
 #include "app/button.hpp"
 #include "app/page_sequence.hpp"
 #include "app/stage.hpp"
+#include "app/tree_walk.hpp"
 #include "tools/sim/simulator.hpp"
 
 #include <memory>
@@ -47,15 +48,14 @@ private:
     Simulator sim_;
 };
 
-void collectShownButtons(const DisplayObject& node, std::vector<std::string>& paths)
+std::vector<std::string> shownButtonPaths(const DisplayObject& root)
 {
-    for (const auto& child : node.children()) {
-        if (!child->isVisible() || !child->isAlive())
-            continue;
-        if (child->kind() == NodeKind::Button && !child->pathName().empty())
-            paths.push_back(pathOf(*child));
-        collectShownButtons(*child, paths);
-    }
+    std::vector<std::string> paths;
+    forEachShown(root, [&paths](const DisplayObject& node) {
+        if (node.asButton() && !node.pathName().empty())
+            paths.push_back(pathOf(node));
+    });
+    return paths;
 }
 
 // One route to every page that a label and forward steps reach.
@@ -87,11 +87,7 @@ std::vector<Route> routesToEveryPage()
 void constructEveryTextHolder()
 {
     for (const Route& route : routesToEveryPage()) {
-        std::vector<std::string> buttons;
-        {
-            Visit visit(route);
-            collectShownButtons(visit.sim().stage().pages(), buttons);
-        }
+        const std::vector<std::string> buttons = shownButtonPaths(Visit(route).sim().stage().pages());
         for (const std::string& button : buttons) {
             Visit visit(route);
             visit.sim().runLine("tap " + button);

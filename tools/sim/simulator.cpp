@@ -6,6 +6,7 @@
 #include "app/button.hpp"
 #include "app/clip.hpp"
 #include "app/text_node.hpp"
+#include "app/tree_walk.hpp"
 #include "base/numbers.hpp"
 #include "pages/page_content.hpp"
 
@@ -35,40 +36,30 @@ const char* buttonStateName(ButtonState state)
     return "up";
 }
 
-void writeShown(std::ostream& out, const DisplayObject& node)
+void writeShown(std::ostream& out, const DisplayObject& root)
 {
-    for (const auto& child : node.children()) {
-        if (!child->isVisible() || !child->isAlive())
-            continue;
-        if (!child->pathName().empty()) {
-            out << "show " << pathOf(*child);
-            if (child->kind() == NodeKind::Clip) {
-                const auto& clip = static_cast<const Clip&>(*child);
-                out << " @" << clip.currentFrame() << (clip.isPlaying() ? " playing" : " held");
-            } else if (child->kind() == NodeKind::Button) {
-                out << ' ' << buttonStateName(static_cast<const Button&>(*child).state());
-            }
-            out << '\n';
-        }
-        writeShown(out, *child);
-    }
+    forEachShown(root, [&out](const DisplayObject& node) {
+        if (node.pathName().empty())
+            return;
+        out << "show " << pathOf(node);
+        if (const Clip* clip = node.asClip())
+            out << " @" << clip->currentFrame() << (clip->isPlaying() ? " playing" : " held");
+        else if (const Button* button = node.asButton())
+            out << ' ' << buttonStateName(button->state());
+        out << '\n';
+    });
 }
 
 // One line per shown block whose text the app computes, in drawing order.
-void writeComputedTexts(std::ostream& out, const DisplayObject& node)
+void writeComputedTexts(std::ostream& out, const DisplayObject& root)
 {
-    for (const auto& child : node.children()) {
-        if (!child->isVisible() || !child->isAlive())
-            continue;
-        if (child->kind() == NodeKind::Text) {
-            const auto& block = static_cast<const TextNode&>(*child);
-            if (block.isComputed()) {
-                const std::string text = plainText(block.content());
-                out << "text " << block.blockName() << (text.empty() ? "" : " ") << text << '\n';
-            }
-        }
-        writeComputedTexts(out, *child);
-    }
+    forEachShown(root, [&out](const DisplayObject& node) {
+        const TextNode* block = node.asText();
+        if (!block || !block->isComputed())
+            return;
+        const std::string text = plainText(block->content());
+        out << "text " << block->blockName() << (text.empty() ? "" : " ") << text << '\n';
+    });
 }
 
 }  // namespace
