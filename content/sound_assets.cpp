@@ -1,47 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The seven recordings are linked into the executable by the build; this maps
-// their names to their bytes.
+// The seven recordings are linked into the executable by the build
+// (content/CMakeLists.txt); this finds their bytes by name.
 #include "content/sound_assets.hpp"
 
-#define AMUD_EMBEDDED(n)                                                                                              \
-    extern "C" const unsigned char amud_sound_##n[];                                                                 \
-    extern "C" const unsigned char amud_sound_##n##_end[];
-AMUD_EMBEDDED(Mysound)
-AMUD_EMBEDDED(Mysound1)
-AMUD_EMBEDDED(Mysound3)
-AMUD_EMBEDDED(Mysound5)
-AMUD_EMBEDDED(Mysound6)
-AMUD_EMBEDDED(Mysound7)
-AMUD_EMBEDDED(Mysound8)
-#undef AMUD_EMBEDDED
+#include "base/embedded_file.hpp"
 
 namespace amud {
 
-namespace {
-
-struct Asset {
-    std::string_view name;
-    const unsigned char* begin;
-    const unsigned char* end;
-};
-
-const Asset assets[] = {
-    {"Mysound", amud_sound_Mysound, amud_sound_Mysound_end},
-    {"Mysound1", amud_sound_Mysound1, amud_sound_Mysound1_end},
-    {"Mysound3", amud_sound_Mysound3, amud_sound_Mysound3_end},
-    {"Mysound5", amud_sound_Mysound5, amud_sound_Mysound5_end},
-    {"Mysound6", amud_sound_Mysound6, amud_sound_Mysound6_end},
-    {"Mysound7", amud_sound_Mysound7, amud_sound_Mysound7_end},
-    {"Mysound8", amud_sound_Mysound8, amud_sound_Mysound8_end},
-};
-
-}  // namespace
+// Each recording under its asset name (Mysound, Mysound1, …).
+std::span<const EmbeddedFile> embeddedSoundFiles();
 
 std::span<const std::byte> soundAssetBytes(std::string_view name)
 {
-    for (const auto& a : assets) {
-        if (a.name == name)
-            return {reinterpret_cast<const std::byte*>(a.begin), static_cast<std::size_t>(a.end - a.begin)};
+    for (const EmbeddedFile& file : embeddedSoundFiles()) {
+        if (file.name == name)
+            return std::as_bytes(std::span<const char>(file.bytes.data(), file.bytes.size()));
     }
     return {};
 }

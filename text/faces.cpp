@@ -6,10 +6,13 @@
 #include "text/faces.hpp"
 #include "text/text_block.hpp"
 
+#include "base/embedded_file.hpp"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <mutex>
+#include <span>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -18,10 +21,12 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
-extern "C" const unsigned char amud_face_font4[];
-extern "C" const unsigned char amud_face_font4_end[];
-extern "C" const unsigned char amud_face_font5[];
-extern "C" const unsigned char amud_face_font5_end[];
+namespace amud {
+
+// Font_4.ttf and Font_5.ttf (text/CMakeLists.txt).
+std::span<const EmbeddedFile> embeddedFaceFiles();
+
+}  // namespace amud
 
 namespace amud::text {
 
@@ -79,9 +84,11 @@ std::unique_ptr<Faces> Faces::create()
     faces->config_ = FcConfigCreate();
     if (!faces->config_)
         return nullptr;
-    if (!faces->registerFace(amud_face_font4, amud_face_font4_end, "Font_4.ttf")
-        || !faces->registerFace(amud_face_font5, amud_face_font5_end, "Font_5.ttf"))
-        return nullptr;
+    for (const EmbeddedFile& face : embeddedFaceFiles()) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(face.bytes.data());
+        if (!faces->registerFace(bytes, bytes + face.bytes.size(), face.name))
+            return nullptr;
+    }
     FcConfigSetRescanInterval(faces->config_, 0);
     // Pango's font map runs FcInit() on a thread of its own and waits for it before the
     // first layout; with no current configuration that loads the system's configuration

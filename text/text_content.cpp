@@ -3,10 +3,29 @@
 // cannot be read is the only error then, since the others would only follow from it.
 #include "text/text_content.hpp"
 
+#include "base/embedded_file.hpp"
 #include "base/files.hpp"
 #include "text/content_parser.hpp"
 
+namespace amud {
+
+// Every content/text/*.blocks, in name order (text/CMakeLists.txt).
+std::span<const EmbeddedFile> embeddedTextFiles();
+
+}  // namespace amud
+
 namespace amud::text {
+
+std::span<const ContentSource> TextContent::embeddedSources()
+{
+    static const std::vector<ContentSource> sources = [] {
+        std::vector<ContentSource> out;
+        for (const EmbeddedFile& file : embeddedTextFiles())
+            out.push_back({ file.name, file.bytes });
+        return out;
+    }();
+    return sources;
+}
 
 TextContent::LoadResult TextContent::parse(std::span<const ContentSource> sources)
 {
