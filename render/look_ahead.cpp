@@ -11,6 +11,7 @@
 #include "app/page_route.hpp"
 #include "app/stage.hpp"
 #include "app/text_node.hpp"
+#include "app/tree_walk.hpp"
 #include "pages/page_content.hpp"
 #include "render/art_key.hpp"
 #include "render/drawing.hpp"
@@ -34,29 +35,31 @@ public:
 constexpr int playOutLimit = 320;
 
 // While a clip that draws something still plays, the screen still changes.
-bool isSettled(const DisplayObject& node)
+bool isSettled(const DisplayObject& root)
 {
-    for (const auto& child : node.children()) {
-        if (!child->isVisible() || !child->isAlive())
-            continue;
-        if (child->kind() == NodeKind::Clip && !child->bounds().isEmpty() &&
-            static_cast<const Clip&>(*child).isPlaying())
-            return false;
-        if (!isSettled(*child))
-            return false;
-    }
-    return true;
+    return !firstShown(root, [](const DisplayObject& node) {
+        const Clip* clip = node.asClip();
+        return clip && !node.bounds().isEmpty() && clip->isPlaying();
+    });
 }
 
-void collectButtons(const DisplayObject& node, std::vector<std::string>& paths)
+std::vector<std::string> shownButtonPaths(const DisplayObject& root)
 {
-    for (const auto& child : node.children()) {
-        if (!child->isVisible() || !child->isAlive())
-            continue;
-        if (child->kind() == NodeKind::Button)
-            paths.push_back(pathOf(*child));
-        collectButtons(*child, paths);
-    }
+    std::vector<std::string> paths;
+    forEachShown(root, [&paths](const DisplayObject& node) {
+        if (node.asButton())
+            paths.push_back(pathOf(node));
+    });
+    return paths;
+}
+
+// The paths, one a line.
+std::string listOf(const std::vector<std::string>& paths)
+{
+    std::string list;
+    for (const auto& path : paths)
+        list += path + '\n';
+    return list;
 }
 
 bool tap(Stage& stage, const std::string& path)
@@ -99,12 +102,7 @@ void LookAhead::follow(const Stage& stage)
         aim(stage);
         return;
     }
-    std::vector<std::string> paths;
-    collectButtons(stage.pages(), paths);
-    std::string buttons;
-    for (const auto& path : paths)
-        buttons += path + '\n';
-    if (buttons != buttons_ || tapsChanged_)
+    if (listOf(shownButtonPaths(stage.pages())) != buttons_ || tapsChanged_)
         aim(stage);
 }
 
@@ -118,11 +116,8 @@ void LookAhead::aim(const Stage& stage)
     renderer_.beginAim();
     // What stands on the screen now stays, and is planned first.
     note(stage.pages(), page_);
-    std::vector<std::string> paths;
-    collectButtons(stage.pages(), paths);
-    buttons_.clear();
-    for (const auto& path : paths)
-        buttons_ += path + '\n';
+    const std::vector<std::string> paths = shownButtonPaths(stage.pages());
+    buttons_ = listOf(paths);
     scouts_.push_back({page_, taps_, {}});
     scouts_.push_back({page_, taps_, {Step::Kind::Swipe, -1, {}}});
     scouts_.push_back({page_, taps_, {Step::Kind::Swipe, 1, {}}});
@@ -186,25 +181,19 @@ void LookAhead::note(const DisplayObject& root, int page)
 {
     if (const art::Drawing* ground = renderer_.art().ground(page))
         noteDrawing(*ground);
-    for (const auto& child : root.children())
-        noteNode(*child);
+    forEachShown(root, [this](const DisplayObject& node) { noteNode(node); });
 }
 
 void LookAhead::noteNode(const DisplayObject& node)
 {
-    if (!node.isVisible() || !node.isAlive())
-        return;
-    if (node.kind() == NodeKind::Text) {
-        const auto& block = static_cast<const TextNode&>(node);
+    if (const TextNode* block = node.asText()) {
         // A computed block's text is the scout's own and dies with it; what the
         // walker types next cannot be made ahead anyway.
-        if (!block.isComputed() && block.hasFaces() && noted_.insert(&block.content()).second)
-            items_.push_back({nullptr, nullptr, &block.content()});
+        if (!block->isComputed() && block->hasFaces() && noted_.insert(&block->content()).second)
+            items_.push_back({nullptr, nullptr, &block->content()});
     } else if (const art::Drawing* drawing = renderer_.drawingOf(node)) {
         noteDrawing(*drawing);
     }
-    for (const auto& child : node.children())
-        noteNode(*child);
 }
 
 void LookAhead::noteDrawing(const art::Drawing& drawing)
