@@ -8,11 +8,6 @@
 
 namespace amud::text {
 
-std::string ContentProblem::describe() const
-{
-    return where + ": block " + block + ": " + message;
-}
-
 namespace {
 
 std::string hex(char32_t cp)
@@ -39,11 +34,12 @@ std::string runName(std::size_t paragraph, std::size_t run)
 
 }  // namespace
 
-std::vector<ContentProblem> checkBlock(const TextBlock& block, const BlockSource* source, TextEngine& engine)
+std::vector<Diagnostic> checkBlock(const TextBlock& block, const BlockSource* source, TextEngine& engine)
 {
-    std::vector<ContentProblem> problems;
-    const std::string where = source ? source->file + ":" + std::to_string(source->line) : std::string("(unknown)");
-    auto report = [&](std::string message) { problems.push_back({ block.name, where, std::move(message) }); };
+    std::vector<Diagnostic> problems;
+    const std::string file = source ? source->file : std::string("(unknown)");
+    const int line = source ? source->line : 0;
+    auto report = [&](std::string message) { problems.push_back({ file, line, "block " + block.name + ": " + message }); };
 
     for (std::size_t p = 0; p < block.paragraphs.size(); ++p) {
         const auto& runs = block.paragraphs[p].runs;
@@ -97,9 +93,9 @@ std::vector<ContentProblem> checkBlock(const TextBlock& block, const BlockSource
     return problems;
 }
 
-std::vector<ContentProblem> checkContent(const TextContent& content, TextEngine& engine)
+std::vector<Diagnostic> checkContent(const TextContent& content, TextEngine& engine)
 {
-    std::vector<ContentProblem> problems;
+    std::vector<Diagnostic> problems;
     for (const TextBlock& block : content.blocks()) {
         auto found = checkBlock(block, content.sourceOf(block.name), engine);
         problems.insert(problems.end(), found.begin(), found.end());

@@ -8,18 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/diagnostic.hpp"
 #include "text/text_content.hpp"
 #include "text/text_engine.hpp"
 
 namespace amud::text {
-
-struct ContentProblem {
-    std::string block;
-    std::string where;     // "file:line" of the block's definition
-    std::string message;
-
-    std::string describe() const;   // "where: block NAME: message"
-};
 
 // Checks:
 //  - every line fits in the box (none is cut off by the box height);
@@ -27,7 +20,8 @@ struct ContentProblem {
 //  - "B Compset" runs hold only digits, spaces and the Arabic comma; "Adobe Arabic"
 //    runs hold no digits;
 //  - every character is drawn with its run's own face, and that face has it.
-std::vector<ContentProblem> checkBlock(const TextBlock& block, const BlockSource* source, TextEngine& engine);
-std::vector<ContentProblem> checkContent(const TextContent& content, TextEngine& engine);
+// Each problem is a diagnostic at the block's definition, "block NAME: what is wrong".
+std::vector<Diagnostic> checkBlock(const TextBlock& block, const BlockSource* source, TextEngine& engine);
+std::vector<Diagnostic> checkContent(const TextContent& content, TextEngine& engine);
 
 }  // namespace amud::text

@@ -26,7 +26,7 @@ int runContentCheck(const std::vector<std::string>& files, ContentOutput output,
 
     const auto engine = createPangoEngine(Faces::embedded());
     const auto problems = checkContent(*loaded, *engine);
-    for (const ContentProblem& problem : problems)
+    for (const Diagnostic& problem : problems)
         err << problem.describe() << '\n';
     std::ostream& summary = output == ContentOutput::Json ? err : out;
     summary << loaded->blocks().size() << " blocks checked, " << problems.size() << " problems\n";

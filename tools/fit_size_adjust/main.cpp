@@ -20,7 +20,7 @@ using namespace amud::text;
 
 namespace {
 
-std::vector<ContentProblem> problemsAt(const TextContent& content, double k)
+std::vector<amud::Diagnostic> problemsAt(const TextContent& content, double k)
 {
     const auto engine = createPangoEngine(Faces::embedded(), k);
     return checkContent(content, *engine);
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     // in k; the scan below the result checks that on this content.
     double low = 0.5, high = 1.0;
     if (!problemsAt(content, low).empty()) {
-        for (const ContentProblem& problem : problemsAt(content, low))
+        for (const amud::Diagnostic& problem : problemsAt(content, low))
             std::fprintf(stderr, "%s\n", problem.describe().c_str());
         std::fprintf(stderr, "the content does not pass even at k = %.2f\n", low);
         return 1;
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     std::printf("%zu blocks; largest k at which every block fits: %.4f\n", content.blocks().size(), low);
     if (low < 1.0) {
         std::printf("blocks that fail just above it (k = %.4f):\n", high);
-        for (const ContentProblem& problem : problemsAt(content, high))
+        for (const amud::Diagnostic& problem : problemsAt(content, high))
             std::printf("  %s\n", problem.describe().c_str());
     }
     int failingBelow = 0;
