@@ -2,19 +2,18 @@
 // The capture comparison of the end-to-end sound tests; see the header.
 #include "tests/e2e/capture_match.hpp"
 
+#include "base/files.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace amud::testing {
 
 Capture readCapture(const std::string& path, int frequency, int channels)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = readWholeFile(path).value_or(std::string());
     Capture c;
     c.interleaved.resize(bytes.size() / 2);
     std::memcpy(c.interleaved.data(), bytes.data(), c.interleaved.size() * 2);

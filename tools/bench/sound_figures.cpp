@@ -8,6 +8,7 @@
 // file, so it needs no sound card; the file is polled to see the first
 // sample that is not silence. Usage: amud-sound-figures
 #include "audio/seek_table.hpp"
+#include "base/files.hpp"
 #include "app/sound_model.hpp"
 #include "platform/sdl_mixer.hpp"
 
@@ -51,8 +52,7 @@ long residentKb(const char* field = "VmRSS:")
 // The byte offset of the first sample that is not silence, or -1.
 long firstSound(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = amud::readWholeFile(file.string()).value_or(std::string());
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
         if (bytes[i] != 0 || bytes[i + 1] != 0)
             return long(i);
