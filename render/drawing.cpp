@@ -6,6 +6,7 @@
 #include "render/drawing.hpp"
 
 #include "base/files.hpp"
+#include "base/numbers.hpp"
 
 #include <librsvg/rsvg.h>
 #include <libxml/parser.h>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 namespace amud::art {
 
@@ -136,16 +136,24 @@ Drawing::~Drawing() = default;
 
 std::optional<Rect> parseViewBox(std::string_view text)
 {
-    std::string copy(text);
-    for (char& c : copy) {
-        if (c == ',')
-            c = ' ';
+    // Four numbers apart by blanks or commas; anything after them is not read.
+    constexpr std::string_view separators = " \t\r\n,";
+    double values[4] = {};
+    std::size_t at = 0;
+    for (double& value : values) {
+        at = text.find_first_not_of(separators, at);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        const std::size_t end = text.find_first_of(separators, at);
+        const auto number = parseNumber(text.substr(at, end == std::string_view::npos ? end : end - at));
+        if (!number)
+            return std::nullopt;
+        value = *number;
+        at = end;
     }
-    std::istringstream in(copy);
-    Rect r;
-    if (!(in >> r.x >> r.y >> r.width >> r.height) || r.width <= 0 || r.height <= 0)
+    if (values[2] <= 0 || values[3] <= 0)
         return std::nullopt;
-    return r;
+    return Rect {values[0], values[1], values[2], values[3]};
 }
 
 Result<std::unique_ptr<Drawing>> Drawing::create(const ArtFile& file, const ArtFiles& files, bool isButton)
