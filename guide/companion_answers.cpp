@@ -119,7 +119,7 @@ const MapCategory* categoryOf(const MapPoint& point)
 std::string kilometres(int metres)
 {
     const int tenths = (metres + 50) / 100;
-    return number(tenths / 10) + "." + number(tenths % 10);
+    return number(tenths / 10) + "\u066B" + number(tenths % 10);
 }
 
 std::string walkingTime(int metres)

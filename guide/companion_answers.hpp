@@ -33,9 +33,9 @@ struct NearestPoint {
 };
 std::vector<NearestPoint> nearestPoints(int pillar);
 
-// "36.2": kilometres with one decimal, rounded to the nearest 100 m. The point is
-// the full stop: the Arabic decimal separator (and a slash) come out of Pango's
-// reordering on the wrong side of the number's digits.
+// "36٫2": kilometres with one decimal, rounded to the nearest 100 m, with the
+// Persian decimal separator (U+066B) of the main face between two numeral runs;
+// a full stop would read as a Persian zero.
 std::string kilometres(int metres);
 // The walk at 4 km/h without rests, to the nearest minute: "9 ساعت و 5 دقیقه".
 std::string walkingTime(int metres);
