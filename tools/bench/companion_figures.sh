@@ -7,8 +7,9 @@
 #   time from the tap until the frame was painted (working the answers out,
 #   laying out and rasterising the changed blocks, compositing). Median and worst.
 # - what ICU and libnova add: the Debian packages the app's package now depends
-#   on for them (installed size), and how much of the executables they account for
-#   (nothing: they are linked as shared libraries).
+#   on for them (installed size, and whether another of the app's libraries needs
+#   them already), and that the programs link them as shared libraries (so the
+#   package itself grows only by the companion's own code and drawings).
 # Usage: tools/bench/companion_figures.sh [BUILD_DIR]   (default: build; built already)
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
@@ -41,8 +42,15 @@ PY
 done
 
 kib() { dpkg-query -W -f='${Installed-Size}' "$1" 2>/dev/null || echo "?"; }
+# What else of the app's own libraries already needs each one: such a library costs
+# an install nothing new.
+others="libxml2 librsvg2-2 libpango-1.0-0 libharfbuzz0b libcairo2 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfontconfig1"
 for package in libicu72 libnova-0.16-0; do
-  printf 'dependency %s: %s KiB installed\n' "$package" "$(kib "$package")"
+  needed_by=""
+  for other in $others; do
+    apt-cache depends "$other" 2>/dev/null | grep -qE "Depends: $package\$" && needed_by="$needed_by $other"
+  done
+  printf 'dependency %s: %s KiB installed; already needed by:%s\n' "$package" "$(kib "$package")" "${needed_by:- nothing else}"
 done
 for program in platform/amud tools/amud-sim; do
   printf '%s links: %s\n' "$(basename "$program")" \
