@@ -43,12 +43,33 @@ const ArtLibrary::Ground* ArtLibrary::groundOf(int page) const
 const Drawing* ArtLibrary::parsed(const std::string& fileName, bool isButton)
 {
     const auto key = std::pair {fileName, isButton};
-    if (const auto it = parsed_.find(key); it != parsed_.end())
-        return it->second.get();
+    if (const auto it = parsed_.find(key); it != parsed_.end()) {
+        it->second.lastUse = epoch_;
+        return it->second.drawing.get();
+    }
     const ArtFile* file = files_.find(fileName);
     auto created = file ? Drawing::create(*file, files_, isButton) : Result<std::unique_ptr<Drawing>> {};
     std::unique_ptr<Drawing> drawing = created.ok() ? std::move(*created) : nullptr;
-    return parsed_.emplace(key, std::move(drawing)).first->second.get();
+    return parsed_.emplace(key, Parsed {std::move(drawing), epoch_}).first->second.drawing.get();
+}
+
+std::size_t ArtLibrary::releaseUnused(std::size_t keep, const std::function<void(const Drawing&)>& forget)
+{
+    std::vector<decltype(parsed_)::iterator> unused;
+    for (auto it = parsed_.begin(); it != parsed_.end(); ++it) {
+        if (it->second.lastUse != epoch_)
+            unused.push_back(it);
+    }
+    if (unused.size() <= keep)
+        return 0;
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse > b->second.lastUse; });
+    for (std::size_t i = keep; i < unused.size(); ++i) {
+        if (unused[i]->second.drawing)
+            forget(*unused[i]->second.drawing);
+        parsed_.erase(unused[i]);
+    }
+    return unused.size() - keep;
 }
 
 const Drawing* ArtLibrary::drawing(std::string_view key, DrawingKind kind)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The artwork the renderer draws from: each key's drawing (following aliases),
-// parsed by librsvg once, on first use, and kept; each page's ground and the
+// parsed by librsvg on first use and kept while it is in use (the owner may
+// release those long unused, see releaseUnused); each page's ground and the
 // colour around the stage on that page. A key without a drawing yields none,
 // and the renderer keeps its placeholder for it.
 #pragma once
@@ -9,6 +10,7 @@
 #include "render/art_key.hpp"
 #include "render/drawing.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,8 +31,16 @@ public:
     const Drawing* ground(int page);
     std::optional<unsigned> letterbox(int page) const;
 
-    // How many files librsvg has parsed so far.
+    // How many parsed drawings are kept now.
     std::size_t parsedCount() const { return parsed_.size(); }
+
+    // Starts an epoch: drawings used from now on are not released until the next one.
+    void beginEpoch() { ++epoch_; }
+    // Releases the parsed drawings that the current epoch has not used, all but the
+    // `keep` most recently used of them, telling forget first so that nothing
+    // keeps pointing into them; a later use parses the file again. Returns how
+    // many it released.
+    std::size_t releaseUnused(std::size_t keep, const std::function<void(const Drawing&)>& forget);
 
 private:
     struct Ground {
@@ -43,7 +53,12 @@ private:
 
     const ArtFiles& files_;
     std::vector<Ground> grounds_;
-    std::map<std::pair<std::string, bool>, std::unique_ptr<Drawing>> parsed_;  // null: librsvg refused it
+    struct Parsed {
+        std::unique_ptr<Drawing> drawing;   // null: librsvg refused it
+        std::size_t lastUse = 0;            // the last epoch that used it
+    };
+    std::map<std::pair<std::string, bool>, Parsed> parsed_;
+    std::size_t epoch_ = 0;
     std::map<std::string, std::string, std::less<>> resolved_;  // key: its file, or empty
 };
 

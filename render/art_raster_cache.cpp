@@ -10,15 +10,37 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace amud::art {
 
 namespace {
 
+const cairo_user_data_key_t pixelsKey {};
+
+// An ARGB32 surface over zeroed pixels of our own, so that the same pixels can
+// later be read as RGB24 without a copy; the pixels are freed with whichever
+// surface ownsPixels is finally given to.
+cairo_surface_t* transparentSurface(int width, int height, unsigned char*& pixels)
+{
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    pixels = static_cast<unsigned char*>(std::calloc(static_cast<std::size_t>(stride) * height, 1));
+    if (!pixels)
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    return cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+}
+
+void ownPixels(cairo_surface_t* surface, unsigned char* pixels)
+{
+    if (pixels && cairo_surface_set_user_data(surface, &pixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS)
+        std::free(pixels);   // cannot happen but for lack of memory; the surface is then unusable anyway
+}
+
 // A raster with no transparent pixel (a ground) becomes RGB24, which cairo
-// copies instead of blending: a full-stage ground costs a third as much.
-cairo_surface_t* withoutAlphaIfOpaque(cairo_surface_t* argb)
+// copies instead of blending: a full-stage ground costs a third as much. The
+// RGB24 surface reads the very same memory, so no second copy ever exists.
+cairo_surface_t* withoutAlphaIfOpaque(cairo_surface_t* argb, unsigned char*& pixels)
 {
     const int width = cairo_image_surface_get_width(argb), height = cairo_image_surface_get_height(argb);
     const int stride = cairo_image_surface_get_stride(argb);
@@ -30,14 +52,13 @@ cairo_surface_t* withoutAlphaIfOpaque(cairo_surface_t* argb)
                 return argb;
         }
     }
-    cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    if (cairo_surface_status(rgb) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_stride(rgb) != stride) {
+    if (!pixels || cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width) != stride)
+        return argb;
+    cairo_surface_t* rgb = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride);
+    if (cairo_surface_status(rgb) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(rgb);
         return argb;
     }
-    cairo_surface_flush(rgb);
-    std::memcpy(cairo_image_surface_get_data(rgb), data, static_cast<std::size_t>(stride) * height);
-    cairo_surface_mark_dirty(rgb);
     cairo_surface_destroy(argb);
     return rgb;
 }
@@ -126,13 +147,34 @@ void renderPiece(cairo_t* cr, const Drawing& drawing, const DrawingPiece& piece)
 
 ArtRasterCache::ArtRasterCache(std::size_t byteBudget) : byteBudget_(byteBudget) {}
 
+void ArtRasterCache::forget(const Drawing& drawing)
+{
+    const auto& pieces = drawing.pieces();
+    rasters_.evictIf([&](const Key& key) {
+        return std::any_of(pieces.begin(), pieces.end(), [&](const DrawingPiece& piece) { return &piece == key.first; });
+    });
+}
+
 const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale)
+{
+    Entry& used = entry(drawing, piece, deviceScale);
+    used.lastPaint = paint_;
+    rasters_.unpack(used);
+    return used.raster;
+}
+
+void ArtRasterCache::prefetch(const Drawing& drawing, const DrawingPiece& piece, double deviceScale)
+{
+    entry(drawing, piece, deviceScale);
+}
+
+ArtRasterCache::Entry& ArtRasterCache::entry(const Drawing& drawing, const DrawingPiece& piece, double deviceScale)
 {
     const Key key {&piece, std::llround(deviceScale * 4096)};
     if (auto* found = rasters_.find(key)) {
         ++hits_;
-        found->lastUse = paint_;
-        return found->raster;
+        found->lastUse = epoch_;
+        return *found;
     }
     ++misses_;
     ArtRaster made;
@@ -146,22 +188,30 @@ const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPie
         made.pixelY = y0;
         made.pixelWidth = x1 - x0;
         made.pixelHeight = y1 - y0;
-        made.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, made.pixelWidth, made.pixelHeight);
+        unsigned char* pixels = nullptr;
+        made.surface = transparentSurface(made.pixelWidth, made.pixelHeight, pixels);
         cairo_t* cr = cairo_create(made.surface);
         cairo_translate(cr, -x0, -y0);
         cairo_scale(cr, deviceScale, deviceScale);
         renderPiece(cr, drawing, piece);
         cairo_destroy(cr);
         cairo_surface_flush(made.surface);
-        made.surface = withoutAlphaIfOpaque(made.surface);
+        made.surface = withoutAlphaIfOpaque(made.surface, pixels);
+        ownPixels(made.surface, pixels);
         trimTransparentEdges(made);
     }
     auto& kept = rasters_.add(key, made);
-    kept.lastUse = paint_;
-    // The raster just made is used by this paint, so it stays.
-    while (rasters_.bytes() > byteBudget_ && rasters_.oldest().lastUse != paint_)
+    kept.lastUse = epoch_;
+    // The raster just made is used now, so it stays.
+    if (!aiming_)
+        trim();
+    return kept;
+}
+
+void ArtRasterCache::trim()
+{
+    while (rasters_.bytes() > byteBudget_ && rasters_.size() > 0 && rasters_.oldest().lastUse != epoch_)
         rasters_.evictOldest();
-    return kept.raster;
 }
 
 }  // namespace amud::art

@@ -4,7 +4,7 @@
 // device pixels, and remembers where its top-left pixel stands from the
 // drawing's origin. The cache keeps the most recently used rasters within a
 // byte budget, like the text blocks' cache, but never evicts a raster the
-// current paint has used:
+// current paint (or, once a look-ahead aims, anything since its latest aim) has used:
 // on a dense screen one page's rasters may pass the budget, and evicting them
 // would make every frame rasterise them again.
 #pragma once
@@ -35,12 +35,36 @@ public:
     ArtRasterCache(const ArtRasterCache&) = delete;
     ArtRasterCache& operator=(const ArtRasterCache&) = delete;
 
-    // Starts a paint (or a look-ahead's aim): rasters used from now on are kept
-    // until the next one.
-    void beginPaint() { ++paint_; }
+    // Starts a paint: rasters used from now on are kept until the next one (until
+    // the next aim, once a look-ahead aims).
+    void beginPaint()
+    {
+        ++paint_;
+        if (!aiming_)
+            ++epoch_;
+    }
+    // A look-ahead aims: what is used from now on, by paints or ahead, is kept
+    // until its next aim.
+    void beginAim()
+    {
+        aiming_ = true;
+        ++epoch_;
+    }
 
-    // The raster of the piece at the scale, made on first use.
+    // The raster of the piece at the scale, made on first use, for the paint.
     const ArtRaster& raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
+    // Makes the raster ahead of its first paint, or keeps it as it is.
+    void prefetch(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
+    // Packs one raster the latest paint did not use; false when none is left to pack.
+    bool packOne() { return rasters_.packOneUnpaintedBy(paint_); }
+    // Evicts, least recently used first, what the current epoch has not used, until
+    // the budget holds. Making a raster does so by itself until a look-ahead aims;
+    // then the look-ahead calls it once its aim is done, so that what its later
+    // scouts use again is not evicted and made anew in the same aim.
+    void trim();
+
+    // Drops every raster of the drawing's pieces, before the drawing itself goes.
+    void forget(const Drawing& drawing);
 
     std::size_t rasterCount() const { return rasters_.size(); }
     std::size_t memoryBytes() const { return rasters_.bytes(); }
@@ -54,9 +78,14 @@ private:
     std::size_t byteBudget_;
     std::size_t hits_ = 0;
     std::size_t misses_ = 0;
-    std::size_t paint_ = 0;
-    // Each entry's lastUse is the last paint that used it.
+    std::size_t paint_ = 1;
+    std::size_t epoch_ = 0;
+    bool aiming_ = false;
+    // Each entry's lastUse is the last epoch that used it, its lastPaint the last paint.
     text::RasterLru<Key, ArtRaster> rasters_;
+
+    using Entry = text::RasterLru<Key, ArtRaster>::Entry;
+    Entry& entry(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
 };
 
 // Draws a piece straight from its vectors into cr's user space (the drawing's

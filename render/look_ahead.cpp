@@ -114,8 +114,10 @@ void LookAhead::aim(const Stage& stage)
     items_.clear();
     noted_.clear();
     renderer_.beginAim();
+    packing_ = true;
     // What stands on the screen now stays, and is planned first.
     note(stage.pages(), page_);
+    releasePending_ = true;
     const std::vector<std::string> paths = shownButtonPaths(stage.pages());
     buttons_ = listOf(paths);
     scouts_.push_back({page_, taps_, {}});
@@ -129,15 +131,22 @@ bool LookAhead::work(double budgetMs, const std::function<bool()>& interrupted)
 {
     const double start = threadCpuMillis();
     while (hasWork() && threadCpuMillis() - start < budgetMs && !(interrupted && interrupted())) {
-        // Rasters first: what is noted is nearer than what scouts will find.
-        if (!items_.empty()) {
+        // Packing first, as it keeps memory down; then rasters, as what is noted
+        // is nearer than what scouts will find.
+        if (packing_) {
+            packing_ = renderer_.packOne();
+        } else if (!items_.empty()) {
             const Item item = items_.front();
             items_.pop_front();
             make(item);
-        } else {
+        } else if (!scouts_.empty()) {
             const Scout scout = std::move(scouts_.front());
             scouts_.pop_front();
             runScout(scout);
+        } else {
+            // The aim is done: what it did not reach may go.
+            renderer_.releaseUnused();
+            releasePending_ = false;
         }
     }
     return hasWork();
@@ -208,6 +217,7 @@ void LookAhead::noteDrawing(const art::Drawing& drawing)
 void LookAhead::make(const Item& item)
 {
     ++itemsMade_;
+    packing_ = true;
     if (item.block)
         renderer_.prefetch(*item.block, deviceScale_);
     else

@@ -6,7 +6,8 @@
 // there since), each of which takes one step (a swipe either way, or a tap on
 // one of the shown buttons, or none: what the page itself plays next) and lets
 // the app play out, noting every drawing and text block it shows. Then it
-// rasterises what they noted that the caches lack, one piece or block at a time.
+// rasterises what they noted that the caches lack, one piece or block at a time,
+// and packs what the screen does not show (see text/raster_lru.hpp).
 // The owner gives it slices of time (while input is idle, in the slack between
 // animated frames) and stops a slice when input arrives; with nothing left to do
 // it asks for none, so a still screen stays asleep. What it makes lands in the
@@ -52,7 +53,7 @@ public:
     // Cheap when nothing changed; call after each painted frame.
     void follow(const Stage& stage);
 
-    bool hasWork() const { return !scouts_.empty() || !items_.empty(); }
+    bool hasWork() const { return packing_ || releasePending_ || !scouts_.empty() || !items_.empty(); }
     // Works until about budgetMs of CPU time are spent, or until interrupted()
     // says input is waiting (asked between pieces of work). Returns hasWork().
     bool work(double budgetMs, const std::function<bool()>& interrupted);
@@ -91,6 +92,8 @@ private:
     std::string buttons_;              // the shown buttons' paths at the last aim
     std::vector<std::string> taps_;    // on the current page, since it was entered
     bool tapsChanged_ = false;
+    bool packing_ = false;             // rasters the screen does not show may be packable
+    bool releasePending_ = false;      // once the aim is done, what it did not reach may go
     std::deque<Scout> scouts_;
     std::deque<Item> items_;
     std::set<const void*> noted_;      // pieces and blocks already planned in this aim

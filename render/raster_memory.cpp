@@ -17,4 +17,11 @@ void keepRasterMemoryReturnable()
 #endif
 }
 
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace amud

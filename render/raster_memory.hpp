@@ -11,4 +11,9 @@ namespace amud {
 
 void keepRasterMemoryReturnable();
 
+// Hands the heap's free pages back to the system, after the caches let go of
+// much (a page's blocks, parsed drawings): small allocations freed in between
+// the kept ones otherwise stay resident.
+void returnFreedMemory();
+
 }  // namespace amud

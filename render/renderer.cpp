@@ -13,6 +13,7 @@
 #include "render/renderer.hpp"
 
 #include "render/art_key.hpp"
+#include "render/raster_memory.hpp"
 
 #include "app/button.hpp"
 #include "app/clip.hpp"
@@ -75,12 +76,16 @@ void labelBox(cairo_t* cr, const Rect& box, const std::string& caption, unsigned
 
 // A page shows a dozen blocks at most; the budget holds a few pages' rasters at a
 // dense phone's scale, so that swiping back and forth copies instead of laying out.
-constexpr std::size_t rasterBudgetBytes = 32u << 20;
+constexpr std::size_t rasterBudgetBytes = 3u << 20;
 constexpr std::size_t rasterCountLimit = 512;
 
 // Drawings are a page's worth of full-stage rasters at most, a few at a dense
 // phone's scale; the budget holds a few pages, so swiping back copies.
-constexpr std::size_t artBudgetBytes = 48u << 20;
+constexpr std::size_t artBudgetBytes = 6u << 20;
+
+// Parsed drawings are kept while in use; of the others only the most recently
+// used stay, so that stepping back does not parse them again.
+constexpr std::size_t unusedDrawingsKept = 48;
 
 using art::deviceScaleOf;
 
@@ -166,26 +171,43 @@ unsigned Renderer::letterboxRgb(const Stage& stage)
 void Renderer::beginAim()
 {
     aiming_ = true;
-    artRasters_.beginPaint();
-    rasters_.beginEpoch();
+    artRasters_.beginAim();
+    rasters_.beginAim();
+    art_.beginEpoch();
+}
+
+bool Renderer::packOne()
+{
+    return artRasters_.packOne() || rasters_.packOne();
+}
+
+void Renderer::releaseUnused()
+{
+    const std::size_t before = artRasters_.memoryBytes() + rasters_.memoryBytes();
+    artRasters_.trim();
+    rasters_.trim();
+    const std::size_t released =
+        art_.releaseUnused(unusedDrawingsKept, [this](const art::Drawing& drawing) { artRasters_.forget(drawing); });
+    if (released > 0 || artRasters_.memoryBytes() + rasters_.memoryBytes() < before)
+        returnFreedMemory();
 }
 
 void Renderer::prefetch(const art::Drawing& drawing, const art::DrawingPiece& piece, double deviceScale)
 {
-    artRasters_.raster(drawing, piece, deviceScale);
+    artRasters_.prefetch(drawing, piece, deviceScale);
 }
 
 void Renderer::prefetch(const text::TextBlock& block, double deviceScale)
 {
-    rasters_.raster(block, deviceScale);
+    rasters_.prefetch(block, deviceScale);
 }
 
 void Renderer::paint(cairo_t* cr, const Stage& stage)
 {
-    if (!aiming_) {
-        artRasters_.beginPaint();
-        rasters_.beginEpoch();
-    }
+    artRasters_.beginPaint();
+    rasters_.beginPaint();
+    if (!aiming_)
+        art_.beginEpoch();
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, stageWidth, stageHeight);
     cairo_clip(cr);
@@ -198,6 +220,13 @@ void Renderer::paint(cairo_t* cr, const Stage& stage)
     }
     paintChildren(cr, stage.pages(), nullptr);
     cairo_restore(cr);
+    // Without a look-ahead to do it in idle time, the paint packs what it no
+    // longer shows and lets go of unused drawings itself.
+    if (!aiming_) {
+        while (packOne()) {
+        }
+        releaseUnused();
+    }
 }
 
 const art::Drawing* Renderer::drawingOf(const DisplayObject& node)
@@ -262,18 +291,27 @@ void Renderer::paintMasked(cairo_t* cr, const DisplayObject& node, const art::Dr
     cairo_save(cr);
     cairo_rectangle(cr, mask.position().x + area.x, mask.position().y + area.y, area.width, area.height);
     cairo_clip(cr);
-    cairo_push_group(cr);
-    paintOwnDrawing(cr, node, drawing);
-    paintChildren(cr, node, &mask);
-    cairo_pattern_t* content = cairo_pop_group(cr);
-    cairo_push_group(cr);
-    cairo_translate(cr, mask.position().x, mask.position().y);
-    painter_.paint(cr, maskDrawing, frameOf(mask));
-    cairo_pattern_t* alpha = cairo_pop_group(cr);
-    cairo_set_source(cr, content);
-    cairo_mask(cr, alpha);
-    cairo_pattern_destroy(alpha);
-    cairo_pattern_destroy(content);
+    auto paintContent = [&](cairo_t* group) {
+        paintOwnDrawing(group, node, drawing);
+        paintChildren(group, node, &mask);
+    };
+    auto paintAlpha = [&](cairo_t* group) {
+        cairo_translate(group, mask.position().x, mask.position().y);
+        painter_.paint(group, maskDrawing, frameOf(mask));
+    };
+    if (!groups_.paintMasked(cr, paintContent, paintAlpha)) {
+        // Not an image, or a mask within a mask: cairo's own groups.
+        cairo_push_group(cr);
+        paintContent(cr);
+        cairo_pattern_t* content = cairo_pop_group(cr);
+        cairo_push_group(cr);
+        paintAlpha(cr);
+        cairo_pattern_t* alpha = cairo_pop_group(cr);
+        cairo_set_source(cr, content);
+        cairo_mask(cr, alpha);
+        cairo_pattern_destroy(alpha);
+        cairo_pattern_destroy(content);
+    }
     cairo_restore(cr);
 }
 

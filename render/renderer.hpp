@@ -8,6 +8,7 @@
 #include "render/art_library.hpp"
 #include "render/art_painter.hpp"
 #include "render/art_raster_cache.hpp"
+#include "render/mask_groups.hpp"
 #include "text/block_raster.hpp"
 #include "text/text_engine.hpp"
 
@@ -51,6 +52,13 @@ public:
     void beginAim();
     void prefetch(const art::Drawing& drawing, const art::DrawingPiece& piece, double deviceScale);
     void prefetch(const text::TextBlock& block, double deviceScale);
+    // Packs one raster that the latest paint did not use (see text/raster_lru.hpp);
+    // false when none is left to pack.
+    bool packOne();
+    // Evicts rasters over the caches' budgets and lets go of the parsed drawings
+    // (with their rasters) that the current paint, or the look-ahead's current aim,
+    // has not used, but for a few recent ones.
+    void releaseUnused();
 
     const text::BlockRasterCache& rasters() const { return rasters_; }
     const art::ArtRasterCache& artRasters() const { return artRasters_; }
@@ -68,6 +76,7 @@ private:
     art::ArtLibrary art_;
     art::ArtRasterCache artRasters_;
     art::ArtPainter painter_;
+    MaskGroups groups_;
     bool aiming_ = false;
 };
 

@@ -25,24 +25,43 @@ BlockRasterCache::BlockRasterCache(TextEngine& engine, std::size_t capacity)
 
 const BlockRaster& BlockRasterCache::raster(const TextBlock& block, double deviceScale, std::uint64_t revision)
 {
+    Entry& used = entry(block, deviceScale, revision);
+    used.lastPaint = paint_;
+    rasters_.unpack(used);
+    return used.raster;
+}
+
+void BlockRasterCache::prefetch(const TextBlock& block, double deviceScale)
+{
+    entry(block, deviceScale, 0);
+}
+
+BlockRasterCache::Entry& BlockRasterCache::entry(const TextBlock& block, double deviceScale, std::uint64_t revision)
+{
     Key key { block.name, deviceScale };
     if (auto* found = rasters_.find(key)) {
         if (found->raster.revision == revision) {
             found->lastUse = epoch_;
-            return found->raster;
+            return *found;
         }
         rasters_.erase(key);
     }
     auto& made = rasters_.add(std::move(key), rasterise(block, deviceScale, revision));
     made.lastUse = epoch_;
-    // The raster just made is the newest, so it stays; so does what this epoch used,
-    // which is all newer than anything it did not use.
+    if (!aiming_)
+        trim();
+    return made;
+}
+
+void BlockRasterCache::trim()
+{
+    // The newest raster stays; so does what this epoch used, which is all newer
+    // than anything it did not use.
     auto overLimits = [&] {
         return rasters_.size() > capacity_ || (byteBudget_ > 0 && rasters_.bytes() > byteBudget_);
     };
     while (overLimits() && rasters_.size() > 1 && !(epoch_ > 0 && rasters_.oldest().lastUse == epoch_))
         rasters_.evictOldest();
-    return made.raster;
 }
 
 BlockRaster BlockRasterCache::rasterise(const TextBlock& block, double deviceScale, std::uint64_t revision)

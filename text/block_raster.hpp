@@ -6,8 +6,9 @@
 // keyed by block name and device scale and keeps the most recently used rasters, at
 // most `capacity` of them and, when a byte budget is set, no more pixel memory than
 // that (the raster just made is always kept, even when it alone passes the budget).
-// Once its owner marks epochs (a paint, or a look-ahead's aim), a raster used in the
-// current epoch is never evicted: the screen, and what it leads to, stay.
+// Once its owner marks paints, a raster the current paint used (or, once a
+// look-ahead aims, anything used since its latest aim) is never evicted: the
+// screen, and what it leads to, stay.
 #pragma once
 
 #include <cstddef>
@@ -59,8 +60,29 @@ public:
     void setByteBudget(std::size_t bytes) { byteBudget_ = bytes; }
     std::size_t byteBudget() const { return byteBudget_; }
     void clear() { rasters_.clear(); }
-    // Starts an epoch: rasters used from now on are kept until the next one.
-    void beginEpoch() { ++epoch_; }
+    // Starts a paint: rasters used from now on are kept until the next one (until
+    // the next aim, once a look-ahead aims).
+    void beginPaint()
+    {
+        ++paint_;
+        if (!aiming_)
+            ++epoch_;
+    }
+    // A look-ahead aims: what is used from now on, by paints or ahead, is kept
+    // until its next aim.
+    void beginAim()
+    {
+        aiming_ = true;
+        ++epoch_;
+    }
+    // Lays out and rasterises a stored block ahead of its first paint, or keeps it as it is.
+    void prefetch(const TextBlock& block, double deviceScale);
+    // Packs one raster the latest paint did not use; false when none is left to pack.
+    bool packOne() { return rasters_.packOneUnpaintedBy(paint_); }
+    // Evicts, least recently used first, what the current epoch has not used, until
+    // the limits hold. Making a raster does so by itself until a look-ahead aims;
+    // then the look-ahead calls it once its aim is done.
+    void trim();
 
 private:
     using Key = std::pair<std::string, double>;   // the block's name and the device scale
@@ -70,9 +92,14 @@ private:
     TextEngine& engine_;
     std::size_t capacity_;
     std::size_t byteBudget_ = 0;
-    std::size_t epoch_ = 0;   // 0: no epochs marked, the budgets alone rule
-    // Each entry's lastUse is the last epoch that used it.
+    std::size_t epoch_ = 0;   // 0: no paints marked, the budgets alone rule
+    std::size_t paint_ = 1;
+    bool aiming_ = false;
+    // Each entry's lastUse is the last epoch that used it, its lastPaint the last paint.
     RasterLru<Key, BlockRaster> rasters_;
+
+    using Entry = RasterLru<Key, BlockRaster>::Entry;
+    Entry& entry(const TextBlock& block, double deviceScale, std::uint64_t revision);
 };
 
 }  // namespace amud::text

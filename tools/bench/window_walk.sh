@@ -67,8 +67,14 @@ start_display_sized() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# The process's peak and current resident memory, in KiB.
-memory() { awk '/^VmHWM/ {hwm = $2} /^VmRSS/ {rss = $2} END {print hwm, rss}' "/proc/$app_pid/status"; }
+# The process's peak and current resident memory, in KiB, and what the current
+# is made of: anonymous memory (the heap, rasters), pages of files (the
+# executable with its embedded recordings and faces, the libraries) and shared
+# memory (the window's framebuffer).
+memory() {
+  awk '/^VmHWM/ {hwm = $2} /^VmRSS/ {rss = $2} /^RssAnon/ {anon = $2} /^RssFile/ {file = $2} /^RssShmem/ {shm = $2}
+       END {print hwm, rss, anon, file, shm}' "/proc/$app_pid/status"
+}
 
 # Voluntary and involuntary context switches of every thread: each wakeup of a
 # sleeping thread is one.
@@ -115,8 +121,9 @@ for scale in $scales; do
   startup="$(wc -l < "$log")"
   for walk in $(seq "$walks"); do
     drive_walk "$scale" "$width" "$height"
-    read -r peak rss < <(memory)
-    echo "scale $scale, walk $walk: peak resident $((peak / 1024)) MiB, now $((rss / 1024)) MiB"
+    read -r peak rss anon file shm < <(memory)
+    echo "scale $scale, walk $walk: peak resident $((peak / 1024)) MiB, now $((rss / 1024)) MiB" \
+         "(anonymous $((anon / 1024)), files $((file / 1024)), shared $((shm / 1024)))"
     # Later walks start from the main menu, as a user coming back would.
     [ "$walk" -lt "$walks" ] && { xdotool key --window "$wid" Escape; sleep 1; }
   done

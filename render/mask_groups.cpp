@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+// A group's extent is the clip's, rounded out to whole device pixels and kept
+// within the target, as cairo's would be; the group's surface is offset so that
+// its user space is the target's, and so is its clip. The scratch pixels only
+// grow, to the largest masked area shown so far.
+#include "render/mask_groups.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace amud {
+
+MaskGroups::~MaskGroups()
+{
+    std::free(content_.pixels);
+    std::free(alpha_.pixels);
+}
+
+cairo_surface_t* MaskGroups::clearedSurface(Scratch& scratch, int width, int height)
+{
+    if (width > scratch.width || height > scratch.height) {
+        std::free(scratch.pixels);
+        scratch.width = std::max(width, scratch.width);
+        scratch.height = std::max(height, scratch.height);
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, scratch.width);
+        scratch.pixels = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(stride) * scratch.height));
+        if (!scratch.pixels) {
+            scratch.width = scratch.height = 0;
+            return nullptr;
+        }
+    }
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, scratch.width);
+    for (int y = 0; y < height; ++y)
+        std::memset(scratch.pixels + static_cast<std::size_t>(y) * stride, 0, static_cast<std::size_t>(width) * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(scratch.pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool MaskGroups::paintMasked(cairo_t* cr, const Painting& content, const Painting& mask)
+{
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (busy_ || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (offsetX != 0 || offsetY != 0)
+        return false;
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    if (clip->status != CAIRO_STATUS_SUCCESS) {
+        cairo_rectangle_list_destroy(clip);
+        return false;
+    }
+    // The clip's extent in device pixels, within the target.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    double corners[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+    for (auto& corner : corners) {
+        cairo_user_to_device(cr, &corner[0], &corner[1]);
+        left = std::min(left, corner[0]);
+        top = std::min(top, corner[1]);
+        right = std::max(right, corner[0]);
+        bottom = std::max(bottom, corner[1]);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(left)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+    const int xEnd = std::min(cairo_image_surface_get_width(target), static_cast<int>(std::ceil(right)));
+    const int yEnd = std::min(cairo_image_surface_get_height(target), static_cast<int>(std::ceil(bottom)));
+    if (xEnd <= x0 || yEnd <= y0) {
+        cairo_rectangle_list_destroy(clip);
+        return true;   // nothing of it is on the target
+    }
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    busy_ = true;
+    auto paintGroup = [&](Scratch& scratch, const Painting& painting) {
+        cairo_surface_t* surface = clearedSurface(scratch, xEnd - x0, yEnd - y0);
+        if (!surface)
+            return static_cast<cairo_surface_t*>(nullptr);
+        cairo_surface_set_device_offset(surface, -x0, -y0);
+        cairo_t* group = cairo_create(surface);
+        // The clip's rectangles are in the user space of cr's matrix.
+        cairo_set_matrix(group, &matrix);
+        for (int i = 0; i < clip->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = clip->rectangles[i];
+            cairo_rectangle(group, r.x, r.y, r.width, r.height);
+        }
+        cairo_clip(group);
+        painting(group);
+        cairo_destroy(group);
+        cairo_surface_flush(surface);
+        cairo_surface_set_device_offset(surface, 0, 0);
+        return surface;
+    };
+    cairo_surface_t* contentSurface = paintGroup(content_, content);
+    cairo_surface_t* alphaSurface = contentSurface ? paintGroup(alpha_, mask) : nullptr;
+    busy_ = false;
+    cairo_rectangle_list_destroy(clip);
+    if (!contentSurface || !alphaSurface) {
+        if (contentSurface)
+            cairo_surface_destroy(contentSurface);
+        return false;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, contentSurface, x0, y0);
+    cairo_mask_surface(cr, alphaSurface, x0, y0);
+    cairo_restore(cr);
+    cairo_surface_destroy(alphaSurface);
+    cairo_surface_destroy(contentSurface);
+    return true;
+}
+
+}  // namespace amud

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// The two groups a masked object is painted through (its content, and its mask's
+// alpha), in surfaces kept from paint to paint. cairo's own groups allocate and
+// free a surface of the masked area twice a frame, and fresh memory costs a page
+// fault per page: at a dense phone's scale that alone took several milliseconds
+// of every frame of a reveal. The groups here stand where cairo's would, in the
+// same device pixels under the same clip, and are composited by the same
+// operation, so the pixels are the same.
+#pragma once
+
+#include <functional>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace amud {
+
+class MaskGroups {
+public:
+    MaskGroups() = default;
+    ~MaskGroups();
+    MaskGroups(const MaskGroups&) = delete;
+    MaskGroups& operator=(const MaskGroups&) = delete;
+
+    using Painting = std::function<void(cairo_t*)>;
+
+    // Paints content through the alpha that mask paints, both drawn under cr's
+    // matrix and clip. False, having painted nothing, when cr is not an image or
+    // the call is nested in another one, or its clip is not a list of rectangles:
+    // the caller then uses cairo's groups.
+    bool paintMasked(cairo_t* cr, const Painting& content, const Painting& mask);
+
+private:
+    struct Scratch {
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+    };
+    // A surface of width × height over the scratch's pixels, cleared.
+    cairo_surface_t* clearedSurface(Scratch& scratch, int width, int height);
+
+    Scratch content_, alpha_;
+    bool busy_ = false;
+};
+
+}  // namespace amud
