@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "almanac/civil_date.hpp"
 
-#include <charconv>
+#include "base/numbers.hpp"
+
 #include <chrono>
 #include <cstdio>
 
@@ -17,15 +18,10 @@ std::chrono::year_month_day toChrono(CivilDate date)
 
 std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t count)
 {
-    int value = 0;
-    const char* first = text.data() + at;
-    const char* last = first + count;
-    for (const char* c = first; c != last; ++c) {
-        if (*c < '0' || *c > '9')
-            return std::nullopt;
-    }
-    std::from_chars(first, last, value);
-    return value;
+    const std::string_view digits = text.substr(at, count);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return parseWholeNumber<int>(digits);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -36,14 +35,6 @@ const amud::cli::Program program {
                "                          the system clock's date in Iraq's time, UTC+3)\n",
     .maxOperands = 1,
 };
-
-// The frame scale: a number above 0 and at most 8, as a shot's.
-bool readScale(const std::string& text, double& scale)
-{
-    std::istringstream in(text);
-    char rest = 0;
-    return in >> scale && !(in >> rest) && scale > 0 && scale <= 8;
-}
 
 }  // namespace
 
@@ -65,10 +56,14 @@ int main(int argc, char** argv)
         }
     }
     double frameScale = 1;
-    if (const auto given = arguments->value("--frame-scale"); given && !readScale(*given, frameScale)) {
-        std::cerr << "amud-sim: the frame scale must be a number above 0 and at most 8, got '" << *given << "'\n"
-                  << amud::cli::usage(program);
-        return 2;
+    if (const auto given = arguments->value("--frame-scale")) {
+        const auto scale = amud::parseScale(*given);
+        if (!scale) {
+            std::cerr << "amud-sim: the frame scale must be a number above 0 and at most 8, got '" << *given << "'\n"
+                      << amud::cli::usage(program);
+            return 2;
+        }
+        frameScale = *scale;
     }
     std::unique_ptr<amud::FrameLog> frameLog;
     if (const auto path = arguments->value("--frame-log")) {

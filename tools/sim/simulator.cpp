@@ -64,6 +64,14 @@ void writeComputedTexts(std::ostream& out, const DisplayObject& root)
 
 }  // namespace
 
+std::optional<double> parseScale(std::string_view text)
+{
+    const auto scale = parseNumber(text);
+    if (!scale || !(*scale > 0) || *scale > 8)
+        return std::nullopt;
+    return scale;
+}
+
 Simulator::Simulator(std::ostream& out, std::ostream& err, ShotWriter shot, std::optional<almanac::CivilDate> today)
     : out_(out),
       err_(err),
@@ -177,8 +185,8 @@ std::optional<std::string> Simulator::runLine(std::string_view line)
             return usage("shot FILE.png [SCALE]");
         double scale = 1;
         if (args == 2) {
-            const auto parsed = parseNumber(w[2]);
-            if (!parsed || !(*parsed > 0) || *parsed > 8)
+            const auto parsed = parseScale(w[2]);
+            if (!parsed)
                 return "shot scale must be a number above 0 and at most 8, got '" + w[2] + "'";
             scale = *parsed;
         }

@@ -21,6 +21,9 @@
 
 namespace amud {
 
+// A shot's or a frame's scale: a number above 0 and at most 8.
+std::optional<double> parseScale(std::string_view text);
+
 // Writes the stage's current screen to a PNG; returns an error text, or empty.
 using ShotWriter = std::function<std::string(const Stage&, const std::string& path, double scale)>;
 
