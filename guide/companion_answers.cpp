@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Each sentence is written whole, with ASCII digits in it, and cut into runs
 // where digits begin and end: the digits in the numeral face, the rest in the
-// main face. So a template reads as the sentence it makes.
+// main face. So a template reads as the sentence it makes. No sentence begins
+// with a number: under the fixed left-to-right paragraph direction a number
+// there would stand at the line's left end, after the words.
 #include "guide/companion_answers.hpp"
 
 #include "almanac/calendars.hpp"
@@ -311,13 +313,13 @@ std::vector<TextParagraph> CompanionAnswers::date(almanac::CivilDate today) cons
     std::string arbaeen;
     switch (countdown->side) {
     case almanac::ArbaeenCountdown::Side::Ahead:
-        arbaeen = number(countdown->days) + " روز مانده به اربعین، " + number(almanac::arbaeenDay) + " صفر";
+        arbaeen = "تا اربعین، " + number(almanac::arbaeenDay) + " صفر، " + number(countdown->days) + " روز مانده است";
         break;
     case almanac::ArbaeenCountdown::Side::Today:
         arbaeen = "امروز اربعین است، " + number(almanac::arbaeenDay) + " صفر";
         break;
     case almanac::ArbaeenCountdown::Side::Since:
-        arbaeen = number(countdown->days) + " روز از اربعین گذشته است";
+        arbaeen = "از اربعین " + number(countdown->days) + " روز گذشته است";
         break;
     }
     return {

@@ -199,6 +199,11 @@ TEST(CompanionAnswers, EveryTextFitsItsBoxAtAnyPillarAndDay)
         for (const auto& block : blocks) {
             for (const auto& problem : text::checkBlock(block, nullptr, *engine))
                 ADD_FAILURE() << what << ": " << problem.describe();
+            // A sentence that begins with a number would show it at the line's left end.
+            for (const auto& paragraph : block.paragraphs) {
+                if (block.name != "companion_pillar" && paragraph.runs.front().family == text::kNumeralFamily)
+                    ADD_FAILURE() << what << ": " << block.name << " has a paragraph that begins with a number";
+            }
         }
     };
     const almanac::CivilDate summer {2025, 6, 21};
