@@ -34,6 +34,11 @@ public:
 
 constexpr int playOutLimit = 320;
 
+// The look-ahead makes no more rasters once the caches hold this much: the
+// screen's own and what one step reaches fit in it at a dense phone's scale,
+// with its grounds packed; a screen that reaches more leaves the rest cold.
+constexpr std::size_t maximumRasterBytes = 32u << 20;
+
 // While a clip that draws something still plays, the screen still changes.
 bool isSettled(const DisplayObject& root)
 {
@@ -135,6 +140,10 @@ bool LookAhead::work(double budgetMs, const std::function<bool()>& interrupted)
         // is nearer than what scouts will find.
         if (packing_) {
             packing_ = renderer_.packOne();
+        } else if (!items_.empty() && renderer_.rasterBytes() > maximumRasterBytes) {
+            // Within reach is more than memory allows: what is left shows cold.
+            items_.clear();
+            scouts_.clear();
         } else if (!items_.empty()) {
             const Item item = items_.front();
             items_.pop_front();
@@ -207,8 +216,13 @@ void LookAhead::noteNode(const DisplayObject& node)
 
 void LookAhead::noteDrawing(const art::Drawing& drawing)
 {
-    // Every state of a button, every moving layer: a press or a later frame shows them.
+    // Every moving layer, as a later frame shows it. Of a button only its up state:
+    // down shows under a finger and over under a mouse, one small raster at a time
+    // that a frame makes in a millisecond or two, and ahead they would hold as much
+    // memory again as the up states of every button within reach.
     for (const art::DrawingPiece& piece : drawing.pieces()) {
+        if (piece.role == art::DrawingPiece::Role::State && piece.state != ButtonState::Up)
+            continue;
         if (!piece.ink.isEmpty() && noted_.insert(&piece).second)
             items_.push_back({&drawing, &piece, nullptr});
     }

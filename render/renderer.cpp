@@ -74,14 +74,13 @@ void labelBox(cairo_t* cr, const Rect& box, const std::string& caption, unsigned
                          text::PlainAlign::Center);
 }
 
-// A page shows a dozen blocks at most; the budget holds a few pages' rasters at a
-// dense phone's scale, so that swiping back and forth copies instead of laying out.
-constexpr std::size_t rasterBudgetBytes = 3u << 20;
+// Beyond what the screen shows (and, with a look-ahead, what one step reaches),
+// the caches keep only this much, mostly packed: the pages just left, so that
+// stepping back copies instead of laying out or rasterising again.
+constexpr std::size_t rasterBudgetBytes = 2u << 20;
 constexpr std::size_t rasterCountLimit = 512;
 
-// Drawings are a page's worth of full-stage rasters at most, a few at a dense
-// phone's scale; the budget holds a few pages, so swiping back copies.
-constexpr std::size_t artBudgetBytes = 6u << 20;
+constexpr std::size_t artBudgetBytes = 4u << 20;
 
 // Parsed drawings are kept while in use; of the others only the most recently
 // used stay, so that stepping back does not parse them again.

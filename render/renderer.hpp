@@ -60,6 +60,9 @@ public:
     // has not used, but for a few recent ones.
     void releaseUnused();
 
+    // The memory of every kept raster, drawings' and blocks', packed or not.
+    std::size_t rasterBytes() const { return artRasters_.memoryBytes() + rasters_.memoryBytes(); }
+
     const text::BlockRasterCache& rasters() const { return rasters_; }
     const art::ArtRasterCache& artRasters() const { return artRasters_; }
     art::ArtLibrary& art() { return art_; }

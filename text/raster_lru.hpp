@@ -8,9 +8,9 @@
 // A raster that the latest paint did not use can be packed: its pixels kept as
 // runs of equal pixels, which flat vector art makes twenty to a hundred times
 // smaller (a full-screen ground of 6 MB at a dense phone's scale packs into less
-// than 0.3 MB); one that packs to less than an eighth stays as it is. Unpacking gives back the very same pixels, at about the cost of
-// writing them once, so a page made ahead and packed shows in a millisecond or
-// two. Raster is any record with a `cairo_surface_t* surface` (null when nothing
+// than 0.3 MB); one that does not pack to an eighth stays as it is. Unpacking
+// gives back the very same pixels, at about the cost of writing them once, so a
+// page made ahead and packed shows in a millisecond or two. Raster is any record with a `cairo_surface_t* surface` (null when nothing
 // is drawn) and a `bytes()` of its pixel memory.
 #pragma once
 
@@ -218,7 +218,7 @@ public:
 
 private:
     // Smaller rasters are not worth the bookkeeping; and runs shorter on average
-    // than a few pixels would unpack slowly for what they save (lettering, whose
+    // than sixteen pixels would unpack slowly for what they save (lettering, whose
     // edges are all shades, seldom packs to an eighth; flat artwork does).
     static constexpr std::size_t minimumPackedBytes = 16 * 1024;
     static constexpr std::size_t minimumPackRatio = 8;
