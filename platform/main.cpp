@@ -84,7 +84,11 @@ int run(FrameLog* frameLog, SystemDates& dates)
         // For the start-up benchmark: how long the first frame took to show.
         if (const char* report = std::getenv("AMUD_REPORT_FIRST_FRAME"); report && *report) {
             window.onFirstFramePresented = [] {
-                std::fprintf(stderr, "amud: first frame presented after %.1f ms\n", (nowMicros() - startMicros) / 1000.0);
+                // The wall clock too, so a script can count from the program's launch.
+                const auto wall = std::chrono::system_clock::now().time_since_epoch();
+                std::fprintf(stderr, "amud: first frame presented after %.1f ms (at %lld µs of the wall clock)\n",
+                             (nowMicros() - startMicros) / 1000.0,
+                             static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(wall).count()));
             };
         }
         if (!window.open()) {

@@ -1,0 +1,53 @@
+#!/bin/bash
+# The time from launching the app to its window's first frame on screen, against
+# the fastest bare SDL window (amud-bare-window: the same hints and software
+# framebuffer, one fill, one present), both under one Xvfb, counted by the wall
+# clock from just before the launch. Runs each RUNS times, alternating, and
+# prints the fastest and the median of each and their ratio.
+# Usage: tools/bench/first_showing.sh [BUILD_DIR] [RUNS]   (default: build, 15)
+set -euo pipefail
+build="${1:-build}"
+runs="${2:-15}"
+amud="$build/platform/amud"
+bare="$build/tools/amud-bare-window"
+work="$(mktemp -d)"
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 600x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# One launch: prints the milliseconds from launch to the first present.
+launch() {
+  local start
+  start="$(date +%s%6N)"
+  AMUD_REPORT_FIRST_FRAME=1 SDL_AUDIODRIVER=dummy "$1" 2>"$work/stderr" &
+  app_pid=$!
+  for _ in $(seq 200); do grep -q "first frame presented" "$work/stderr" 2>/dev/null && break; sleep 0.01; done
+  local at
+  at="$(grep -o 'at [0-9]* µs' "$work/stderr" | grep -o '[0-9]*')"
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  echo $(((at - start) / 100)) | awk '{printf "%.1f\n", $1 / 10}'
+}
+
+for _ in $(seq "$runs"); do
+  launch "$bare" >> "$work/bare"
+  launch "$amud" >> "$work/amud"
+done
+python3 - "$work/bare" "$work/amud" <<'PY'
+import statistics, sys
+bare = [float(x) for x in open(sys.argv[1])]
+amud = [float(x) for x in open(sys.argv[2])]
+print(f"bare SDL window: fastest {min(bare):.1f} ms, median {statistics.median(bare):.1f} ms ({len(bare)} launches)")
+print(f"amud:            fastest {min(amud):.1f} ms, median {statistics.median(amud):.1f} ms ({len(amud)} launches)")
+print(f"amud's median against the fastest bare window: {statistics.median(amud) / min(bare):.2f} x; "
+      f"fastest against fastest: {min(amud) / min(bare):.2f} x")
+PY
