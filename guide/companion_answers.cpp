@@ -121,7 +121,7 @@ const MapCategory* categoryOf(const MapPoint& point)
 std::string kilometres(int metres)
 {
     const int tenths = (metres + 50) / 100;
-    return number(tenths / 10) + "\u066B" + number(tenths % 10);
+    return number(tenths / 10) + "/" + number(tenths % 10);
 }
 
 std::string walkingTime(int metres)
@@ -234,10 +234,10 @@ std::vector<TextParagraph> CompanionAnswers::pillar(const PillarEntry& typed) co
 std::vector<TextParagraph> CompanionAnswers::message(const PillarEntry& typed) const
 {
     if (typed.isEmpty())
-        return {sentence("شمارهٔ عمودی را که کنارش هستید بزنید", messageStyle, Align::Center)};
+        return {sentence("شمارهٔ عمود کنار جاده را بزنید؛ عمودهای درون نجف شمارهٔ جدا دارند", messageStyle, Align::Center)};
     if (!typed.pillar())
-        return {sentence("عمودی با شمارهٔ " + typed.digits() + " نداریم؛ عمودها از " + number(almanac::firstPillar)
-                             + " تا " + number(almanac::lastPillar) + " شماره خورده\u200Cاند",
+        return {sentence("عمود شمارهٔ " + typed.digits() + " در این جاده نیست؛ عمودها از " + number(almanac::firstPillar)
+                             + " تا " + number(almanac::lastPillar) + " شماره دارند",
                          messageStyle, Align::Center)};
     return CompanionAnswers::nothing();
 }
@@ -250,17 +250,17 @@ std::vector<TextParagraph> CompanionAnswers::distance(int at) const
     if (at == almanac::firstPillar)
         lines.push_back(sentence("این نخستین عمود است، در خروجی نجف", headStyle));
     else
-        lines.push_back(sentence("از عمود " + number(almanac::firstPillar) + " در خروجی نجف: " + kilometres(come)
-                                     + " کیلومتر آمده\u200Cاید",
+        lines.push_back(sentence("از عمود " + number(almanac::firstPillar) + " در خروجی نجف تا اینجا: " + kilometres(come)
+                                     + " کیلومتر",
                                  bodyStyle));
     if (at == almanac::lastPillar) {
-        lines.push_back(sentence("این آخرین عمود است، در ورودی کربلا", headStyle));
+        lines.push_back(sentence("این آخرین عمود است، در کربلا", headStyle));
         return lines;
     }
-    lines.push_back(sentence("تا عمود " + number(almanac::lastPillar) + " در ورودی کربلا: " + kilometres(left)
+    lines.push_back(sentence("تا عمود " + number(almanac::lastPillar) + " در کربلا: " + kilometres(left)
                                  + " کیلومتر، " + number(almanac::lastPillar - at) + " عمود دیگر",
                              bodyStyle));
-    lines.push_back(sentence("پیاده با " + number(walkingMetresPerHour / 1000) + " کیلومتر در ساعت، بی\u200Cاستراحت: "
+    lines.push_back(sentence("پیاده تا آنجا با " + number(walkingMetresPerHour / 1000) + " کیلومتر در ساعت و بدون استراحت: "
                                  + walkingTime(left),
                              bodyStyle));
     return lines;
@@ -274,7 +274,7 @@ std::vector<TextParagraph> CompanionAnswers::ahead(int at) const
         if (nearest.metres == 0)
             where = "همین\u200Cجا";
         else if (nearest.behind)
-            where = lengthOnRoad(nearest.metres) + " پشت سر";
+            where = lengthOnRoad(nearest.metres) + " پشت سر؛ جلوتر نیست";
         else
             where = lengthOnRoad(nearest.metres) + " جلوتر";
         lines.push_back(sentence(headingOf(*nearest.point) + "، عمود " + number(nearest.point->pillar) + ": " + where,
@@ -291,7 +291,7 @@ std::vector<TextParagraph> CompanionAnswers::times(int at, almanac::CivilDate to
     const almanac::PrayerTimes& t = *found;
     const std::string gap = "   ";
     return {
-        sentence("اوقات شرعی امروز این عمود، به وقت عراق", headStyle, Align::Center),
+        sentence("اوقات شرعی امروز در این عمود، به وقت عراق", headStyle, Align::Center),
         sentence("اذان صبح " + clock(t.dawn) + gap + "طلوع آفتاب " + clock(t.sunrise), bodyStyle, Align::Center),
         sentence("اذان ظهر " + clock(t.noon) + gap + "غروب آفتاب " + clock(t.sunset), bodyStyle, Align::Center),
         sentence("اذان مغرب " + clock(t.evening) + gap + "نیمه\u200Cشب شرعی " + clock(t.midnight), bodyStyle,
@@ -313,20 +313,24 @@ std::vector<TextParagraph> CompanionAnswers::date(almanac::CivilDate today) cons
     std::string arbaeen;
     switch (countdown->side) {
     case almanac::ArbaeenCountdown::Side::Ahead:
-        arbaeen = "تا اربعین، " + number(almanac::arbaeenDay) + " صفر، " + number(countdown->days) + " روز مانده است";
+        arbaeen = countdown->days == 1
+            ? "فردا اربعین است، " + number(almanac::arbaeenDay) + " صفر"
+            : "تا اربعین، " + number(almanac::arbaeenDay) + " صفر، " + number(countdown->days) + " روز مانده است";
         break;
     case almanac::ArbaeenCountdown::Side::Today:
         arbaeen = "امروز اربعین است، " + number(almanac::arbaeenDay) + " صفر";
         break;
     case almanac::ArbaeenCountdown::Side::Since:
-        arbaeen = "از اربعین " + number(countdown->days) + " روز گذشته است";
+        arbaeen = countdown->days == 1
+            ? "دیروز اربعین بود، " + number(almanac::arbaeenDay) + " صفر"
+            : "از اربعین " + number(countdown->days) + " روز گذشته است";
         break;
     }
     return {
         sentence("امروز " + dayOf(*solarDay, solarMonths) + "، " + dayOf(*lunarDay, lunarMonths) + " قمری", headStyle,
                  Align::Center),
         sentence(arbaeen, bodyStyle, Align::Center),
-        sentence("ماه قمری با دیدن هلال آغاز می\u200Cشود و ممکن است یک روز زودتر یا دیرتر باشد."
+        sentence("آغاز ماه قمری به رؤیت هلال است؛ این تاریخ و اربعین ممکن است یک روز جابه\u200Cجا شوند."
                      + std::string(rightToLeftMark),
                  noteStyle, Align::Center),
     };

@@ -33,9 +33,13 @@ struct NearestPoint {
 };
 std::vector<NearestPoint> nearestPoints(int pillar);
 
-// "36٫2": kilometres with one decimal, rounded to the nearest 100 m, with the
-// Persian decimal separator (U+066B) of the main face between two numeral runs;
-// a full stop would read as a Persian zero.
+// "36/2": kilometres with one decimal, rounded to the nearest 100 m, with a
+// slash of the main face between two numeral runs, as Iranian print often
+// writes a decimal. A slash draws the whole part left of the tenths under the
+// fixed left-to-right paragraph direction, in any face; the Arabic decimal
+// separator (U+066B), an Arabic-number character, draws as «2٫36» when the
+// digits and it are shaped in one face; a full stop would read as a Persian
+// zero.
 std::string kilometres(int metres);
 // The walk at 4 km/h without rests, to the nearest minute: "9 ساعت و 5 دقیقه".
 std::string walkingTime(int metres);

@@ -78,7 +78,7 @@ def delete_key():
     icon = (f'<path d="M124 16 H152 Q156 16 156 20 V36 Q156 40 152 40 H124 L112 28 Z" fill="none" '
             f'stroke="{PARCHMENT}" stroke-width="2.5" stroke-linejoin="round"/>'
             f'<path d="M131 22 L143 34 M143 22 L131 34" stroke="{PARCHMENT}" stroke-width="2.5" stroke-linecap="round"/>')
-    return key_states(216, 56, icon + letter("پاک کن", 24, 94, 37, YELLOW, anchor="start"))
+    return key_states(216, 56, icon + letter("پاک کردن", 24, 94, 37, YELLOW, anchor="start"))
 
 
 def qibla_arrow():

@@ -42,7 +42,7 @@ import -window "$wid" "$work/window.png"
 printf 'key back\ntick 17\ntap button_108\ntick 48\ntap companion_open\ntap digit_7\ntap digit_2\ntap digit_5
 tick 48\nstate\nshot %s\n' "$work/sim.png" | "$sim" --today "$today" >"$work/sim.out"
 grep -qx 'text companion_pillar 725' "$work/sim.out" || fail "amud-sim did not type pillar 725"
-grep -q '^text companion_distance .*36٫2' "$work/sim.out" || fail "amud-sim shows no distance for pillar 725"
+grep -q '^text companion_distance .*36/2' "$work/sim.out" || fail "amud-sim shows no distance for pillar 725"
 grep -q '^text companion_times .*[0-9][0-9]:[0-9][0-9]' "$work/sim.out" || fail "amud-sim shows no prayer times"
 
 differing="$(compare -metric AE -fuzz 3% "$work/window.png" "$work/sim.png" "$work/diff.png" 2>&1 || true)"

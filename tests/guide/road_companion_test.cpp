@@ -15,9 +15,12 @@
 #include "text/content_check.hpp"
 #include "text/faces.hpp"
 #include "text/text_engine.hpp"
+#include "text/utf8.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 namespace amud {
@@ -87,23 +90,23 @@ TEST(CompanionAnswers, DistancesAreExact)
         const char* pillar;
         const char* distance;
     } cases[] = {
-        {"1", "این نخستین عمود است، در خروجی نجف | تا عمود 1452 در ورودی کربلا: 72٫6 کیلومتر، 1451 عمود دیگر | "
-              "پیاده با 4 کیلومتر در ساعت، بی\u200Cاستراحت: 18 ساعت و 8 دقیقه"},
-        {"2", "از عمود 1 در خروجی نجف: 0٫1 کیلومتر آمده\u200Cاید | تا عمود 1452 در ورودی کربلا: 72٫5 کیلومتر، 1450 "
-              "عمود دیگر | پیاده با 4 کیلومتر در ساعت، بی\u200Cاستراحت: 18 ساعت و 8 دقیقه"},
-        {"725", "از عمود 1 در خروجی نجف: 36٫2 کیلومتر آمده\u200Cاید | تا عمود 1452 در ورودی کربلا: 36٫4 کیلومتر، 727 "
-                "عمود دیگر | پیاده با 4 کیلومتر در ساعت، بی\u200Cاستراحت: 9 ساعت و 5 دقیقه"},
-        {"1451", "از عمود 1 در خروجی نجف: 72٫5 کیلومتر آمده\u200Cاید | تا عمود 1452 در ورودی کربلا: 0٫1 کیلومتر، 1 "
-                 "عمود دیگر | پیاده با 4 کیلومتر در ساعت، بی\u200Cاستراحت: 1 دقیقه"},
-        {"1452", "از عمود 1 در خروجی نجف: 72٫6 کیلومتر آمده\u200Cاید | این آخرین عمود است، در ورودی کربلا"},
+        {"1", "این نخستین عمود است، در خروجی نجف | تا عمود 1452 در کربلا: 72/6 کیلومتر، 1451 عمود دیگر | "
+              "پیاده تا آنجا با 4 کیلومتر در ساعت و بدون استراحت: 18 ساعت و 8 دقیقه"},
+        {"2", "از عمود 1 در خروجی نجف تا اینجا: 0/1 کیلومتر | تا عمود 1452 در کربلا: 72/5 کیلومتر، 1450 "
+              "عمود دیگر | پیاده تا آنجا با 4 کیلومتر در ساعت و بدون استراحت: 18 ساعت و 8 دقیقه"},
+        {"725", "از عمود 1 در خروجی نجف تا اینجا: 36/2 کیلومتر | تا عمود 1452 در کربلا: 36/4 کیلومتر، 727 "
+                "عمود دیگر | پیاده تا آنجا با 4 کیلومتر در ساعت و بدون استراحت: 9 ساعت و 5 دقیقه"},
+        {"1451", "از عمود 1 در خروجی نجف تا اینجا: 72/5 کیلومتر | تا عمود 1452 در کربلا: 0/1 کیلومتر، 1 "
+                 "عمود دیگر | پیاده تا آنجا با 4 کیلومتر در ساعت و بدون استراحت: 1 دقیقه"},
+        {"1452", "از عمود 1 در خروجی نجف تا اینجا: 72/6 کیلومتر | این آخرین عمود است، در کربلا"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pillar);
         EXPECT_EQ(textOf(answersFor(c.pillar), "companion_distance"), c.distance);
     }
     EXPECT_EQ(walkingTime(4000), "1 ساعت");
-    EXPECT_EQ(kilometres(36350), "36\u066B4");
-    EXPECT_EQ(kilometres(949), "0\u066B9");
+    EXPECT_EQ(kilometres(36350), "36/4");
+    EXPECT_EQ(kilometres(949), "0/9");
 }
 
 TEST(CompanionAnswers, NearestPointIsAheadElseBehind)
@@ -138,9 +141,9 @@ TEST(CompanionAnswers, NearestPointIsAheadElseBehind)
         return words;
     };
     EXPECT_EQ(textOf(answersFor("879"), "companion_ahead"),
-              heading("Symbol42b_270") + "، عمود 500: 19٫0 کیلومتر پشت سر | " + heading("Symbol25b_300")
-                  + "، عمود 960: 4٫1 کیلومتر جلوتر | مرکز درمانی، عمود 879: همین\u200Cجا | " + heading("Symbol54b_260")
-                  + "، عمود 1041: 8٫1 کیلومتر جلوتر");
+              heading("Symbol42b_270") + "، عمود 500: 19/0 کیلومتر پشت سر؛ جلوتر نیست | " + heading("Symbol25b_300")
+                  + "، عمود 960: 4/1 کیلومتر جلوتر | مرکز درمانی، عمود 879: همین\u200Cجا | " + heading("Symbol54b_260")
+                  + "، عمود 1041: 8/1 کیلومتر جلوتر");
 }
 
 TEST(CompanionAnswers, NoPillarClearsTheAnswersAndSaysWhy)
@@ -173,6 +176,30 @@ TEST(CompanionAnswers, TheDayGivesTimesDatesAndTheFortiethDay)
               "امروز 23 مرداد 1404، 20 صفر 1447 قمری");
     EXPECT_NE(textOf(blocks, "companion_date").find("امروز اربعین است"), std::string::npos);
     EXPECT_EQ(textOf(answersFor("725"), "companion_times"), "") << "no date, no times";
+}
+
+// 20 Safar 1447 fell on 14 August 2025 (the date the test above checks).
+TEST(CompanionAnswers, TheFortiethDayIsCountedInWords)
+{
+    struct Case {
+        almanac::CivilDate today;
+        const char* countdown;
+    } cases[] = {
+        {{2025, 8, 12}, "تا اربعین، 20 صفر، 2 روز مانده است"},
+        {{2025, 8, 13}, "فردا اربعین است، 20 صفر"},
+        {{2025, 8, 14}, "امروز اربعین است، 20 صفر"},
+        {{2025, 8, 15}, "دیروز اربعین بود، 20 صفر"},
+        {{2025, 8, 16}, "از اربعین 2 روز گذشته است"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(almanac::isoDate(c.today));
+        const std::string date = textOf(answersFor("725", c.today), "companion_date");
+        const auto first = date.find(" | "), second = date.find(" | ", first + 3);
+        ASSERT_NE(second, std::string::npos);
+        EXPECT_EQ(date.substr(first + 3, second - first - 3), c.countdown);
+        EXPECT_EQ(date.substr(second + 3),
+                  "آغاز ماه قمری به رؤیت هلال است؛ این تاریخ و اربعین ممکن است یک روز جابه\u200Cجا شوند.\u200F");
+    }
 }
 
 TEST(CompanionAnswers, QiblaIsBehindTheWalkerOnTheLeft)
@@ -215,6 +242,52 @@ TEST(CompanionAnswers, EveryTextFitsItsBoxAtAnyPillarAndDay)
     }
     for (const char* digits : {"", "0", "1453", "9999"})
         expectFits(answersFor(digits), std::string("typed '") + digits + "'");
+}
+
+// A number cut about a separator (a decimal's, a clock's colon) draws its parts in
+// reading order: laid out by the app's own text layer, the part before the
+// separator stands left of the part after it, and each part's digits run left to
+// right. A separator of a right-to-left kind (a right-to-left mark, say) would
+// draw «36/2» as «2 36» under the fixed left-to-right paragraph direction.
+TEST(CompanionAnswers, NumbersDrawTheirPartsInReadingOrder)
+{
+    auto engine = text::createPangoEngine(text::Faces::embedded());
+    int numbersSeen = 0;
+    for (const char* pillar : {"2", "725", "1000", "1451"}) {
+        for (const auto& block : answersFor(pillar, almanac::CivilDate {2025, 8, 14})) {
+            if (block.name != "companion_distance" && block.name != "companion_ahead"
+                && block.name != "companion_times")
+                continue;
+            const auto laid = engine->layout(block);
+            for (const auto& line : laid->geometry().lines) {
+                const auto& runs = block.paragraphs[std::size_t(line.paragraph)].runs;
+                // The leftmost point of each logical run on this line, and whether
+                // any of its glyphs read right to left.
+                std::map<int, double> leftOf;
+                for (const auto& glyphs : line.runs) {
+                    auto [at, fresh] = leftOf.emplace(glyphs.run, glyphs.left);
+                    if (!fresh)
+                        at->second = std::min(at->second, glyphs.left);
+                    if (runs[std::size_t(glyphs.run)].family == text::kNumeralFamily) {
+                        EXPECT_FALSE(glyphs.isRightToLeft) << pillar << " " << block.name << ": '"
+                                                           << runs[std::size_t(glyphs.run)].text << "' reversed";
+                    }
+                }
+                for (std::size_t r = 0; r + 2 < runs.size(); ++r) {
+                    const bool cut = runs[r].family == text::kNumeralFamily
+                                     && runs[r + 2].family == text::kNumeralFamily
+                                     && text::decodeUtf8(runs[r + 1].text).size() == 1;
+                    if (!cut || !leftOf.count(int(r)) || !leftOf.count(int(r + 2)))
+                        continue;
+                    ++numbersSeen;
+                    EXPECT_LT(leftOf[int(r)], leftOf[int(r + 2)])
+                        << pillar << " " << block.name << ": '" << runs[r].text << runs[r + 1].text
+                        << runs[r + 2].text << "' draws its second part first";
+                }
+            }
+        }
+    }
+    EXPECT_GT(numbersSeen, 20) << "the distances, the points ahead and the times all hold cut numbers";
 }
 
 // The overlay's keys: big enough, clear of each other, and standing where no map
