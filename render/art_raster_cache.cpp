@@ -158,7 +158,7 @@ void ArtRasterCache::forget(const Drawing& drawing)
 const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale)
 {
     Entry& used = entry(drawing, piece, deviceScale);
-    used.lastPaint = paint_;
+    rasters_.markPainted(used);
     rasters_.unpack(used);
     return used.raster;
 }
@@ -173,7 +173,7 @@ ArtRasterCache::Entry& ArtRasterCache::entry(const Drawing& drawing, const Drawi
     const Key key {&piece, std::llround(deviceScale * 4096)};
     if (auto* found = rasters_.find(key)) {
         ++hits_;
-        found->lastUse = epoch_;
+        rasters_.markUsed(*found);
         return *found;
     }
     ++misses_;
@@ -201,16 +201,16 @@ ArtRasterCache::Entry& ArtRasterCache::entry(const Drawing& drawing, const Drawi
         trimTransparentEdges(made);
     }
     auto& kept = rasters_.add(key, made);
-    kept.lastUse = epoch_;
+    rasters_.markUsed(kept);
     // The raster just made is used now, so it stays.
-    if (!aiming_)
+    if (!rasters_.aiming())
         trim();
     return kept;
 }
 
 void ArtRasterCache::trim()
 {
-    while (rasters_.bytes() > byteBudget_ && rasters_.size() > 0 && rasters_.oldest().lastUse != epoch_)
+    while (rasters_.bytes() > byteBudget_ && rasters_.size() > 0 && rasters_.oldest().lastUse != rasters_.epoch())
         rasters_.evictOldest();
 }
 

@@ -37,26 +37,17 @@ public:
 
     // Starts a paint: rasters used from now on are kept until the next one (until
     // the next aim, once a look-ahead aims).
-    void beginPaint()
-    {
-        ++paint_;
-        if (!aiming_)
-            ++epoch_;
-    }
+    void beginPaint() { rasters_.beginPaint(); }
     // A look-ahead aims: what is used from now on, by paints or ahead, is kept
     // until its next aim.
-    void beginAim()
-    {
-        aiming_ = true;
-        ++epoch_;
-    }
+    void beginAim() { rasters_.beginAim(); }
 
     // The raster of the piece at the scale, made on first use, for the paint.
     const ArtRaster& raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
     // Makes the raster ahead of its first paint, or keeps it as it is.
     void prefetch(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
     // Packs one raster the latest paint did not use; false when none is left to pack.
-    bool packOne() { return rasters_.packOneUnpaintedBy(paint_); }
+    bool packOne() { return rasters_.packOneUnpainted(); }
     // Evicts, least recently used first, what the current epoch has not used, until
     // the budget holds. Making a raster does so by itself until a look-ahead aims;
     // then the look-ahead calls it once its aim is done, so that what its later
@@ -78,10 +69,6 @@ private:
     std::size_t byteBudget_;
     std::size_t hits_ = 0;
     std::size_t misses_ = 0;
-    std::size_t paint_ = 1;
-    std::size_t epoch_ = 0;
-    bool aiming_ = false;
-    // Each entry's lastUse is the last epoch that used it, its lastPaint the last paint.
     text::RasterLru<Key, ArtRaster> rasters_;
 
     using Entry = text::RasterLru<Key, ArtRaster>::Entry;

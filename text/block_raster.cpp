@@ -26,7 +26,7 @@ BlockRasterCache::BlockRasterCache(TextEngine& engine, std::size_t capacity)
 const BlockRaster& BlockRasterCache::raster(const TextBlock& block, double deviceScale, std::uint64_t revision)
 {
     Entry& used = entry(block, deviceScale, revision);
-    used.lastPaint = paint_;
+    rasters_.markPainted(used);
     rasters_.unpack(used);
     return used.raster;
 }
@@ -41,14 +41,14 @@ BlockRasterCache::Entry& BlockRasterCache::entry(const TextBlock& block, double 
     Key key { block.name, deviceScale };
     if (auto* found = rasters_.find(key)) {
         if (found->raster.revision == revision) {
-            found->lastUse = epoch_;
+            rasters_.markUsed(*found);
             return *found;
         }
         rasters_.erase(key);
     }
     auto& made = rasters_.add(std::move(key), rasterise(block, deviceScale, revision));
-    made.lastUse = epoch_;
-    if (!aiming_)
+    rasters_.markUsed(made);
+    if (!rasters_.aiming())
         trim();
     return made;
 }
@@ -56,11 +56,12 @@ BlockRasterCache::Entry& BlockRasterCache::entry(const TextBlock& block, double 
 void BlockRasterCache::trim()
 {
     // The newest raster stays; so does what this epoch used, which is all newer
-    // than anything it did not use.
+    // than anything it did not use. Before the first paint (epoch 0) the limits
+    // alone rule.
     auto overLimits = [&] {
         return rasters_.size() > capacity_ || (byteBudget_ > 0 && rasters_.bytes() > byteBudget_);
     };
-    while (overLimits() && rasters_.size() > 1 && !(epoch_ > 0 && rasters_.oldest().lastUse == epoch_))
+    while (overLimits() && rasters_.size() > 1 && !(rasters_.epoch() > 0 && rasters_.oldest().lastUse == rasters_.epoch()))
         rasters_.evictOldest();
 }
 

@@ -62,23 +62,14 @@ public:
     void clear() { rasters_.clear(); }
     // Starts a paint: rasters used from now on are kept until the next one (until
     // the next aim, once a look-ahead aims).
-    void beginPaint()
-    {
-        ++paint_;
-        if (!aiming_)
-            ++epoch_;
-    }
+    void beginPaint() { rasters_.beginPaint(); }
     // A look-ahead aims: what is used from now on, by paints or ahead, is kept
     // until its next aim.
-    void beginAim()
-    {
-        aiming_ = true;
-        ++epoch_;
-    }
+    void beginAim() { rasters_.beginAim(); }
     // Lays out and rasterises a stored block ahead of its first paint, or keeps it as it is.
     void prefetch(const TextBlock& block, double deviceScale);
     // Packs one raster the latest paint did not use; false when none is left to pack.
-    bool packOne() { return rasters_.packOneUnpaintedBy(paint_); }
+    bool packOne() { return rasters_.packOneUnpainted(); }
     // Evicts, least recently used first, what the current epoch has not used, until
     // the limits hold. Making a raster does so by itself until a look-ahead aims;
     // then the look-ahead calls it once its aim is done.
@@ -92,10 +83,6 @@ private:
     TextEngine& engine_;
     std::size_t capacity_;
     std::size_t byteBudget_ = 0;
-    std::size_t epoch_ = 0;   // 0: no paints marked, the budgets alone rule
-    std::size_t paint_ = 1;
-    bool aiming_ = false;
-    // Each entry's lastUse is the last epoch that used it, its lastPaint the last paint.
     RasterLru<Key, BlockRaster> rasters_;
 
     using Entry = RasterLru<Key, BlockRaster>::Entry;

@@ -89,8 +89,8 @@ public:
     struct Entry {
         Key key;
         Raster raster;
-        std::size_t lastUse = 0;     // the owner's mark of when it was last used
-        std::size_t lastPaint = 0;   // the owner's mark of the last paint that used it
+        std::size_t lastUse = 0;     // the last epoch that used it
+        std::size_t lastPaint = 0;   // the last paint that used it
         PackedPixels packed;         // while packed: the pixels, and raster.surface is null
         bool isPacked = false;
         bool packsPoorly = false;    // tried: runs would not save enough
@@ -139,13 +139,35 @@ public:
         bytes_ += entry.raster.bytes();
     }
 
-    // Packs one entry, the least recently used, that the paint marked lastPaint did
-    // not use and that is worth packing; false when there is none left.
-    bool packOneUnpaintedBy(std::size_t lastPaint)
+    // Starts a paint: entries used from now on are marked with it, and with a new
+    // epoch unless a look-ahead aims (then the epoch runs until its next aim).
+    void beginPaint()
+    {
+        ++paint_;
+        if (!aiming_)
+            ++epoch_;
+    }
+    // A look-ahead aims: what is used from now on, by paints or ahead, shares one
+    // epoch until its next aim.
+    void beginAim()
+    {
+        aiming_ = true;
+        ++epoch_;
+    }
+    bool aiming() const { return aiming_; }
+    std::size_t epoch() const { return epoch_; }   // 0 until the first paint or aim
+
+    // Marks an entry used in the current epoch, or painted by the current paint.
+    void markUsed(Entry& entry) const { entry.lastUse = epoch_; }
+    void markPainted(Entry& entry) const { entry.lastPaint = paint_; }
+
+    // Packs one entry, the least recently used, that the latest paint did not use
+    // and that is worth packing; false when there is none left.
+    bool packOneUnpainted()
     {
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
             Entry& entry = *it;
-            if (entry.isPacked || entry.packsPoorly || !entry.raster.surface || entry.lastPaint == lastPaint)
+            if (entry.isPacked || entry.packsPoorly || !entry.raster.surface || entry.lastPaint == paint_)
                 continue;
             const std::size_t before = entry.raster.bytes();
             if (before < minimumPackedBytes) {
@@ -233,6 +255,9 @@ private:
     std::list<Entry> entries_;   // most recently used first
     std::map<Key, typename std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
+    std::size_t paint_ = 1;
+    std::size_t epoch_ = 0;
+    bool aiming_ = false;
 };
 
 }  // namespace amud::text
