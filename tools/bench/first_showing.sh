@@ -10,18 +10,9 @@ build="${1:-build}"
 runs="${2:-15}"
 amud="$build/platform/amud"
 bare="$build/tools/amud-bare-window"
-work="$(mktemp -d)"
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 600x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+test_name=first_showing
+source "$(dirname "$0")/../../tests/lib/real_window.sh"
+start_display
 
 # One launch: prints the milliseconds from launch to the first present.
 launch() {
