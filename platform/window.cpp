@@ -16,22 +16,6 @@
 
 namespace amud {
 
-bool Window::open()
-{
-    window_ = SDL_CreateWindow("عمود — Amud", SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, int(stageWidth), int(stageHeight),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_)
-        setIcon();
-    return window_ != nullptr;
-}
-
-Window::~Window()
-{
-    if (window_)
-        SDL_DestroyWindow(window_);
-}
-
 void Window::toggleFullScreen()
 {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -93,7 +77,6 @@ void Window::paint(const Stage& stage)
     }
 }
 
-// The app's icon, drawn from its SVG; without one the window keeps the system's.
 void Window::setIcon()
 {
     constexpr int iconSize = 128;

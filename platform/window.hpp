@@ -18,13 +18,15 @@ class Stage;
 
 class Window {
 public:
-    Window() = default;
-    ~Window();
+    // Paints into a window the launcher opened (at the stage's size), which
+    // outlives this.
+    explicit Window(SDL_Window* window) : window_(window) {}
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Opens the window at the stage's size, with the app's icon.
-    bool open();
+    // Gives the window the app's icon, drawn from its SVG; without one the window
+    // keeps the system's. Not worth delaying the first frame for.
+    void setIcon();
 
     void toggleFullScreen();
 
@@ -43,10 +45,8 @@ public:
     std::function<void()> onFirstFramePresented;
 
 private:
-    void setIcon();
-
     Renderer renderer_;
-    SDL_Window* window_ = nullptr;
+    SDL_Window* window_;
     bool firstFramePresented_ = false;
 };
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-// amud: the app in a real window. The loop reads like its description: wait
-// for one event (or the next due frame while something animates), hand it to
-// the core, enter the frames that are due, and paint if anything changed.
+// The app's module: the app in the window the launcher opened (launcher.cpp).
+// The loop reads like its description: wait for one event (or the next due
+// frame while something animates), hand it to the core, enter the frames that
+// are due, and paint if anything changed.
 // With nothing animating it blocks in SDL_WaitEvent: no tick, no paint. While
 // the look-ahead has rasters to make for what the next step can show, the wait
 // is spent on its slices instead, until input comes or the work is done.
 #include "app/button.hpp"
 #include "app/stage.hpp"
-#include "command_line/command_line.hpp"
 #include "pages/page_content.hpp"
+#include "platform/app_module.hpp"
 #include "platform/frame_clock.hpp"
 #include "platform/gesture.hpp"
 #include "platform/key_map.hpp"
@@ -25,10 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace amud {
@@ -40,8 +38,6 @@ std::int64_t nowMicros()
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
-
-const std::int64_t startMicros = nowMicros();
 
 // Work ahead comes in slices of about this much CPU time, and only while the
 // next animated frame is more than minimumSlackMs away.
@@ -59,42 +55,24 @@ public:
     bool quitRequested = false;
 };
 
-int run(FrameLog* frameLog, SystemDates& dates)
+int run(const AppStart& start)
 {
     keepRasterMemoryReturnable();
     // The private font set comes before anything else touches fontconfig.
     text::Faces::embedded();
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-#ifndef __ANDROID__
-    // The desktop's own framebuffer (X11 shared memory): a GPU-backed one
-    // costs some 80 ms and 90 MB before the first frame.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-#endif
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "amud: no display to open a window on (%s); drive the app headless with amud-sim\n",
-                     SDL_GetError());
-        return 1;
-    }
-
+    FrameLog* const frameLog = start.frameLog;
+    SystemDates dates(start.today);
     {
-        Window window;
-        // For the start-up benchmark: how long the first frame took to show.
-        if (const char* report = std::getenv("AMUD_REPORT_FIRST_FRAME"); report && *report) {
-            window.onFirstFramePresented = [] {
-                // The wall clock too, so a script can count from the program's launch.
+        Window window(start.window);
+        // For the start-up benchmark: when the first page showed, after the
+        // launcher's plain frame.
+        if (start.reportFirstFrame) {
+            window.onFirstFramePresented = [launched = start.launchMicros] {
                 const auto wall = std::chrono::system_clock::now().time_since_epoch();
-                std::fprintf(stderr, "amud: first frame presented after %.1f ms (at %lld µs of the wall clock)\n",
-                             (nowMicros() - startMicros) / 1000.0,
+                std::fprintf(stderr, "amud: first page painted after %.1f ms (at %lld µs of the wall clock)\n",
+                             (nowMicros() - launched) / 1000.0,
                              static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(wall).count()));
             };
-        }
-        if (!window.open()) {
-            std::fprintf(stderr, "amud: cannot open a window: %s\n", SDL_GetError());
-            SDL_Quit();
-            return 1;
         }
         SdlMixer mixer;
         StderrTrace trace;
@@ -136,6 +114,7 @@ int run(FrameLog* frameLog, SystemDates& dates)
         std::uint64_t paintedRevision = stage.revision();
         if (frameLog)
             frameLog->framePainted(ticks, stage.pages().currentPage());
+        window.setIcon();
         lookAhead.follow(stage);
         auto workStarts = [&] {
             if (frameLog)
@@ -214,7 +193,6 @@ int run(FrameLog* frameLog, SystemDates& dates)
             }
         }
     }
-    SDL_Quit();
     return 0;
 }
 
@@ -222,42 +200,7 @@ int run(FrameLog* frameLog, SystemDates& dates)
 
 }  // namespace amud
 
-int main(int argc, char** argv)
+extern "C" __attribute__((visibility("default"))) int amud_run_app(const amud::AppStart& start)
 {
-    static const amud::cli::Program program {
-        .name = "amud",
-        .synopsis = "[OPTION]...",
-        .summary = "Start Amud, the walkers' guide of the pillar road, in a window. Drag sideways\n"
-                   "to swipe, click to tap; Escape is the Back key, F11 toggles full screen.",
-        .options = "      --frame-log FILE  write one line per painted frame to FILE: 'frame TICK\n"
-                   "                        page N cpu MS', MS the CPU time the frame took\n"
-                   "      --today DATE      take DATE (YYYY-MM-DD) as today, for the road companion's\n"
-                   "                        prayer times and dates (when not given, the system\n"
-                   "                        clock's date in Iraq's time, UTC+3)\n",
-        .maxOperands = 0,
-    };
-    int status = 0;
-    const auto arguments = amud::cli::parse(program, argc, argv, status, {"--frame-log=", "--today="});
-    if (!arguments)
-        return status;
-    std::optional<amud::almanac::CivilDate> today;
-    if (const auto given = arguments->value("--today")) {
-        today = amud::almanac::parseIsoDate(*given);
-        if (!today) {
-            std::fprintf(stderr, "amud: --today takes a real day written YYYY-MM-DD, got '%s'\n%s", given->c_str(),
-                         amud::cli::usage(program).c_str());
-            return 2;
-        }
-    }
-    std::unique_ptr<amud::FrameLog> frameLog;
-    if (const auto path = arguments->value("--frame-log")) {
-        std::string error;
-        frameLog = amud::FrameLog::open(*path, error);
-        if (!frameLog) {
-            std::fprintf(stderr, "amud: cannot write the frame log '%s': %s\n", path->c_str(), error.c_str());
-            return 2;
-        }
-    }
-    amud::SystemDates dates(today);
-    return amud::run(frameLog.get(), dates);
+    return amud::run(start);
 }
