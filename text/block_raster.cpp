@@ -70,10 +70,11 @@ BlockRaster BlockRasterCache::rasterise(const TextBlock& block, double deviceSca
     BlockRaster raster;
     raster.deviceScale = deviceScale;
     raster.revision = revision;
-    raster.laidOut = engine_.layout(block);
+    const std::unique_ptr<LaidOutBlock> laidOut = engine_.layout(block);
+    raster.geometry = laidOut->geometry();
 
     // The box itself draws nothing, so the raster needs to hold only the ink.
-    const Rect ink = raster.laidOut->geometry().inkBounds();
+    const Rect ink = raster.geometry.inkBounds();
     if (ink.isEmpty())
         return raster;
     const double x0 = ink.x, y0 = ink.y, x1 = ink.right(), y1 = ink.bottom();
@@ -89,7 +90,7 @@ BlockRaster BlockRasterCache::rasterise(const TextBlock& block, double deviceSca
     cairo_t* cr = cairo_create(raster.surface);
     cairo_translate(cr, -left, -top);
     cairo_scale(cr, deviceScale, deviceScale);
-    raster.laidOut->draw(cr);
+    laidOut->draw(cr);
     cairo_destroy(cr);
     cairo_surface_flush(raster.surface);
     return raster;

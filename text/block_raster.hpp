@@ -31,7 +31,10 @@ struct BlockRaster {
     double originX = 0, originY = 0;      // the raster's top-left corner, stage units from the box origin
     int pixelWidth = 0, pixelHeight = 0;
     std::uint64_t revision = 0;           // of a block whose text the app computes
-    std::unique_ptr<LaidOutBlock> laidOut;
+    // Where its lines stand. The layout itself (Pango's runs, glyphs and attributes,
+    // several times the geometry's size) lives only while the raster is drawn: the
+    // text is laid out once and then only its raster is copied.
+    BlockGeometry geometry;
 
     std::size_t bytes() const;            // pixel memory of the surface
 };

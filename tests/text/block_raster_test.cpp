@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <cairo.h>
 
@@ -48,7 +50,7 @@ TEST_F(Raster, IsMadeAtDevicePixelsAndCoversTheInk)
         const BlockRaster& raster = cache_.raster(caption, scale);
         ASSERT_NE(raster.surface, nullptr);
         EXPECT_EQ(cairo_image_surface_get_format(raster.surface), CAIRO_FORMAT_ARGB32);
-        const Rect ink = raster.laidOut->geometry().inkBounds();
+        const Rect ink = raster.geometry.inkBounds();
         EXPECT_LE(raster.originX, ink.x);
         EXPECT_LE(raster.originY, ink.y);
         EXPECT_GE(raster.originX + raster.pixelWidth / scale, ink.right());
@@ -81,6 +83,37 @@ TEST_F(Raster, IsCachedPerNameAndScaleAndEvictsTheLeastRecentlyUsed)
         sum += cache_.raster(sampleBlock(name), 2).bytes();
     EXPECT_EQ(cache_.memoryBytes(), sum);
     EXPECT_GT(sum, 0u);
+}
+
+// A raster keeps no layout: a block whose raster was evicted is laid out again,
+// to the very same geometry and pixels, at each scale.
+TEST_F(Raster, AnEvictedBlockIsLaidOutAgainToTheSamePixels)
+{
+    const auto pixelsOf = [](const BlockRaster& raster) {
+        cairo_surface_flush(raster.surface);
+        const unsigned char* data = cairo_image_surface_get_data(raster.surface);
+        return std::vector<unsigned char>(data, data + raster.bytes());
+    };
+    for (const char* name : { "about_heading", "tab_part_three", "topic_route_info_up" })
+        for (double scale : { 1.0, 2.0 }) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(scale));
+            const BlockRaster& first = cache_.raster(sampleBlock(name), scale);
+            ASSERT_NE(first.surface, nullptr);
+            const auto pixels = pixelsOf(first);
+            const Rect ink = first.geometry.inkBounds();
+            const int lines = first.geometry.shownLineCount;
+            const int width = first.pixelWidth, height = first.pixelHeight;
+            // Three other rasters: the capacity of three evicts the first.
+            for (double other : { 1.5, 2.5, 3.0 })
+                cache_.raster(sampleBlock(name), other);
+            const BlockRaster& again = cache_.raster(sampleBlock(name), scale);
+            EXPECT_EQ(again.pixelWidth, width);
+            EXPECT_EQ(again.pixelHeight, height);
+            EXPECT_EQ(again.geometry.shownLineCount, lines);
+            EXPECT_EQ(again.geometry.inkBounds().x, ink.x);
+            EXPECT_EQ(again.geometry.inkBounds().bottom(), ink.bottom());
+            EXPECT_TRUE(pixelsOf(again) == pixels);
+        }
 }
 
 TEST_F(Raster, DrawBlockLandsPixelForPixel)
@@ -130,7 +163,7 @@ TEST_F(Raster, VerticalTabIsDrawnWhereItsGeometrySaysAlongTheTab)
     const double scale = 2;
     const BlockRaster& raster = cache_.raster(tab, scale);
     ASSERT_NE(raster.surface, nullptr);
-    const Rect ink = raster.laidOut->geometry().inkBounds();
+    const Rect ink = raster.geometry.inkBounds();
     int inside = 0, outside = 0;
     for (int y = 0; y < raster.pixelHeight; ++y)
         for (int x = 0; x < raster.pixelWidth; ++x) {
