@@ -6,12 +6,15 @@
 // keeping what the current paint has used, which it marks in lastUse).
 //
 // A raster that the latest paint did not use can be packed: its pixels kept as
-// runs of equal pixels, which flat vector art makes twenty to a hundred times
-// smaller (a full-screen ground of 6 MB at a dense phone's scale packs into less
-// than 0.3 MB); one that does not pack to an eighth stays as it is. Unpacking
-// gives back the very same pixels, at about the cost of writing them once, so a
-// page made ahead and packed shows in a millisecond or two. Raster is any record with a `cairo_surface_t* surface` (null when nothing
-// is drawn) and a `bytes()` of its pixel memory.
+// runs of one repeated pixel and spans of pixels as they are, which flat vector
+// art makes twenty to a hundred times smaller (a full-screen ground of 6 MB at a
+// dense phone's scale packs into less than 0.3 MB) and lettering, mostly the
+// transparent pixels around its strokes, three to six times. One that does not
+// pack to half its size stays as it is. Unpacking gives back the very same
+// pixels, at about the cost of writing them once, so a page made ahead and
+// packed shows in a millisecond or two. Raster is any record with a
+// `cairo_surface_t* surface` (null when nothing is drawn) and a `bytes()` of its
+// pixel memory.
 #pragma once
 
 #include <cairo.h>
@@ -28,36 +31,66 @@
 
 namespace amud::text {
 
-// A surface's pixels as runs: pairs of a 32-bit pixel and how many times it repeats,
-// in memory order (a row's padding, if any, included).
+// A surface's pixels, row by row, as words: a count n and then, when n's top bit
+// is clear, one pixel that repeats n times, or, when it is set, n & ~topBit
+// pixels as they are. Runs and spans do not cross rows, so the surface unpacked
+// may have another stride.
 struct PackedPixels {
-    std::vector<std::uint32_t> runs;
+    static constexpr std::uint32_t spanBit = 0x80000000u;
+
+    std::vector<std::uint32_t> words;
     cairo_format_t format = CAIRO_FORMAT_ARGB32;
     int width = 0, height = 0;
 
-    std::size_t bytes() const { return runs.capacity() * sizeof(std::uint32_t); }
+    std::size_t bytes() const { return words.capacity() * sizeof(std::uint32_t); }
 };
 
-// The runs of a 32-bit image surface.
-inline PackedPixels packPixels(cairo_surface_t* surface)
+// Runs shorter than this stay in the span around them: a run costs two words,
+// and filling short runs one at a time unpacks slower than copying them.
+inline constexpr int shortestPackedRun = 4;
+
+// The words of a 32-bit image surface; false, with nothing kept, as soon as they
+// would pass maximumBytes (so a raster that packs poorly costs no large vector).
+inline bool packPixels(cairo_surface_t* surface, PackedPixels& packed, std::size_t maximumBytes = SIZE_MAX)
 {
     cairo_surface_flush(surface);
-    PackedPixels packed;
     packed.format = cairo_image_surface_get_format(surface);
     packed.width = cairo_image_surface_get_width(surface);
     packed.height = cairo_image_surface_get_height(surface);
-    const std::size_t count = static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) / 4 * packed.height;
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-    for (std::size_t i = 0; i < count;) {
-        std::size_t run = 1;
-        while (i + run < count && pixels[i + run] == pixels[i] && run < 0xffffffffu)
-            ++run;
-        packed.runs.push_back(pixels[i]);
-        packed.runs.push_back(static_cast<std::uint32_t>(run));
-        i += run;
+    packed.words.clear();
+    const std::size_t maximumWords = maximumBytes / sizeof(std::uint32_t);
+    // Reserved pages cost no memory until they are written.
+    packed.words.reserve(std::min(maximumWords, static_cast<std::size_t>(packed.width + 2) * packed.height));
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < packed.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        std::size_t span = SIZE_MAX;   // the index of the open span's count
+        for (int x = 0; x < packed.width;) {
+            int run = 1;
+            while (x + run < packed.width && row[x + run] == row[x])
+                ++run;
+            if (run >= shortestPackedRun) {
+                packed.words.push_back(static_cast<std::uint32_t>(run));
+                packed.words.push_back(row[x]);
+                span = SIZE_MAX;
+            } else {
+                if (span == SIZE_MAX) {
+                    span = packed.words.size();
+                    packed.words.push_back(PackedPixels::spanBit);
+                }
+                packed.words[span] += static_cast<std::uint32_t>(run);
+                packed.words.insert(packed.words.end(), run, row[x]);
+            }
+            x += run;
+            if (packed.words.size() > maximumWords) {
+                std::vector<std::uint32_t>().swap(packed.words);   // and its reserved pages
+                return false;
+            }
+        }
     }
-    packed.runs.shrink_to_fit();
-    return packed;
+    packed.words.shrink_to_fit();
+    return true;
 }
 
 // A new surface with the packed pixels; null when cairo cannot make one.
@@ -69,15 +102,27 @@ inline cairo_surface_t* unpackPixels(const PackedPixels& packed)
         return nullptr;
     }
     cairo_surface_flush(surface);
-    auto* out = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    for (std::size_t r = 0; r + 1 < packed.runs.size(); r += 2) {
-        const std::uint32_t value = packed.runs[r];
-        const std::uint32_t run = packed.runs[r + 1];
-        if (value == 0)
-            std::memset(out, 0, run * sizeof(std::uint32_t));
-        else
-            std::fill(out, out + run, value);
-        out += run;
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint32_t* word = packed.words.data();
+    for (int y = 0; y < packed.height; ++y) {
+        auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < packed.width;) {
+            const std::uint32_t count = *word++;
+            if (count & PackedPixels::spanBit) {
+                const std::uint32_t length = count & ~PackedPixels::spanBit;
+                std::memcpy(out + x, word, length * sizeof(std::uint32_t));
+                word += length;
+                x += static_cast<int>(length);
+            } else {
+                const std::uint32_t value = *word++;
+                if (value == 0)
+                    std::memset(out + x, 0, count * sizeof(std::uint32_t));
+                else
+                    std::fill(out + x, out + x + count, value);
+                x += static_cast<int>(count);
+            }
+        }
     }
     cairo_surface_mark_dirty(surface);
     return surface;
@@ -174,8 +219,8 @@ public:
                 entry.packsPoorly = true;
                 continue;
             }
-            PackedPixels packed = packPixels(entry.raster.surface);
-            if (packed.bytes() * minimumPackRatio > before) {
+            PackedPixels packed;
+            if (!packPixels(entry.raster.surface, packed, before / minimumPackRatio)) {
                 entry.packsPoorly = true;
                 continue;
             }
@@ -239,11 +284,9 @@ public:
     std::size_t bytes() const { return bytes_; }   // memory of every kept raster, packed or not
 
 private:
-    // Smaller rasters are not worth the bookkeeping; and runs shorter on average
-    // than sixteen pixels would unpack slowly for what they save (lettering, whose
-    // edges are all shades, seldom packs to an eighth; flat artwork does).
+    // Smaller rasters are not worth the bookkeeping, nor is saving less than half.
     static constexpr std::size_t minimumPackedBytes = 16 * 1024;
-    static constexpr std::size_t minimumPackRatio = 8;
+    static constexpr std::size_t minimumPackRatio = 2;
 
     void release(Entry& entry)
     {
