@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A group's extent is the clip's, rounded out to whole device pixels and kept
 // within the target, as cairo's would be; the group's surface is offset so that
-// its user space is the target's, and so is its clip. The scratch pixels only
-// grow, to the largest masked area shown so far.
+// its user space is the target's, and so is its clip. The scratch pixels grow
+// to the largest masked area asked for, and are let go when a stretch of paints
+// needed less.
 #include "render/mask_groups.hpp"
 
 #include <cairo.h>
@@ -20,8 +21,27 @@ MaskGroups::~MaskGroups()
     std::free(alpha_.pixels);
 }
 
+void MaskGroups::beginEpoch()
+{
+    for (Scratch* scratch : {&content_, &alpha_})
+        scratch->neededWidth = scratch->neededHeight = 0;
+}
+
+void MaskGroups::releaseUnused()
+{
+    for (Scratch* scratch : {&content_, &alpha_}) {
+        if (scratch->width > scratch->neededWidth || scratch->height > scratch->neededHeight) {
+            std::free(scratch->pixels);
+            scratch->pixels = nullptr;
+            scratch->width = scratch->height = 0;
+        }
+    }
+}
+
 cairo_surface_t* MaskGroups::clearedSurface(Scratch& scratch, int width, int height)
 {
+    scratch.neededWidth = std::max(scratch.neededWidth, width);
+    scratch.neededHeight = std::max(scratch.neededHeight, height);
     if (width > scratch.width || height > scratch.height) {
         std::free(scratch.pixels);
         scratch.width = std::max(width, scratch.width);

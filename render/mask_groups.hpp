@@ -5,7 +5,8 @@
 // fault per page: at a dense phone's scale that alone took several milliseconds
 // of every frame of a reveal. The groups here stand where cairo's would, in the
 // same device pixels under the same clip, and are composited by the same
-// operation, so the pixels are the same.
+// operation, so the pixels are the same. They are let go once the paints no
+// longer show a masked object.
 #pragma once
 
 #include <functional>
@@ -30,10 +31,18 @@ public:
     // the caller then uses cairo's groups.
     bool paintMasked(cairo_t* cr, const Painting& content, const Painting& mask);
 
+    // Starts a stretch of paints (until the next aim of a look-ahead, or one paint).
+    void beginEpoch();
+    // Frees the groups' pixels where they are larger than the paints of this
+    // stretch needed (all of them when no masked object was painted): a page need
+    // not keep the largest masked area ever shown.
+    void releaseUnused();
+
 private:
     struct Scratch {
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;
+        int neededWidth = 0, neededHeight = 0;   // the most this stretch of paints asked for
     };
     // A surface of width × height over the scratch's pixels, cleared.
     cairo_surface_t* clearedSurface(Scratch& scratch, int width, int height);

@@ -173,6 +173,7 @@ void Renderer::beginAim()
     artRasters_.beginAim();
     rasters_.beginAim();
     art_.beginEpoch();
+    groups_.beginEpoch();
 }
 
 bool Renderer::packOne()
@@ -185,6 +186,7 @@ void Renderer::releaseUnused()
     const std::size_t before = artRasters_.memoryBytes() + rasters_.memoryBytes();
     artRasters_.trim();
     rasters_.trim();
+    groups_.releaseUnused();
     const std::size_t released =
         art_.releaseUnused(unusedDrawingsKept, [this](const art::Drawing& drawing) { artRasters_.forget(drawing); });
     if (released > 0 || artRasters_.memoryBytes() + rasters_.memoryBytes() < before)
@@ -205,8 +207,10 @@ void Renderer::paint(cairo_t* cr, const Stage& stage)
 {
     artRasters_.beginPaint();
     rasters_.beginPaint();
-    if (!aiming_)
+    if (!aiming_) {
         art_.beginEpoch();
+        groups_.beginEpoch();
+    }
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, stageWidth, stageHeight);
     cairo_clip(cr);

@@ -57,7 +57,8 @@ public:
     bool packOne();
     // Evicts rasters over the caches' budgets and lets go of the parsed drawings
     // (with their rasters) that the current paint, or the look-ahead's current aim,
-    // has not used, but for a few recent ones.
+    // has not used, but for a few recent ones, and of the masked groups' pixels
+    // when no masked object was painted.
     void releaseUnused();
 
     // The memory of every kept raster, drawings' and blocks', packed or not.
