@@ -70,14 +70,16 @@ cairo_surface_t* withoutAlphaIfOpaque(cairo_surface_t* argb, unsigned char*& pix
 // zooms is resampled from the smaller raster; pixman then rounds its sample
 // positions from another origin, which moves a few edge pixels by a step or two
 // of 255, and the growing pillar rows of the intro cost a quarter as much.)
-void trimTransparentEdges(ArtRaster& raster)
+// Over pixels of our own the inked rows move up within the same memory, whose
+// tail is then given back, so no second raster exists even for a moment.
+void trimTransparentEdges(ArtRaster& raster, unsigned char*& pixels)
 {
     cairo_surface_t* full = raster.surface;
     if (cairo_image_surface_get_format(full) != CAIRO_FORMAT_ARGB32)
         return;
     const int width = raster.pixelWidth, height = raster.pixelHeight;
     const int stride = cairo_image_surface_get_stride(full);
-    const unsigned char* data = cairo_image_surface_get_data(full);
+    unsigned char* data = cairo_image_surface_get_data(full);
     int left = width, right = -1, top = height, bottom = -1;
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
@@ -97,6 +99,8 @@ void trimTransparentEdges(ArtRaster& raster)
     if (right < 0) {
         // Nothing drawn at this scale: no raster, as for a piece without ink.
         cairo_surface_destroy(full);
+        std::free(pixels);
+        pixels = nullptr;
         raster.surface = nullptr;
         raster.pixelWidth = raster.pixelHeight = 0;
         return;
@@ -104,18 +108,37 @@ void trimTransparentEdges(ArtRaster& raster)
     if (left == 0 && top == 0 && right == width - 1 && bottom == height - 1)
         return;
     const int trimmedWidth = right - left + 1, trimmedHeight = bottom - top + 1;
-    cairo_surface_t* trimmed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, trimmedWidth, trimmedHeight);
-    if (cairo_surface_status(trimmed) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(trimmed);
-        return;
+    const int trimmedStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, trimmedWidth);
+    const auto rowBytes = static_cast<std::size_t>(trimmedWidth) * 4;
+    cairo_surface_t* trimmed = nullptr;
+    if (pixels && trimmedStride <= stride) {
+        // Each row lands at or before where it was read, after the rows already moved.
+        cairo_surface_destroy(full);
+        full = nullptr;
+        for (int y = 0; y < trimmedHeight; ++y)
+            std::memmove(pixels + static_cast<std::size_t>(y) * trimmedStride,
+                         pixels + static_cast<std::size_t>(top + y) * stride + left * 4, rowBytes);
+        const std::size_t kept = static_cast<std::size_t>(trimmedStride) * trimmedHeight;
+        if (auto* smaller = static_cast<unsigned char*>(std::realloc(pixels, kept)))
+            pixels = smaller;
+        trimmed = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, trimmedWidth, trimmedHeight,
+                                                      trimmedStride);
+    } else {
+        trimmed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, trimmedWidth, trimmedHeight);
+        if (cairo_surface_status(trimmed) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(trimmed);
+            return;
+        }
+        cairo_surface_flush(trimmed);
+        unsigned char* out = cairo_image_surface_get_data(trimmed);
+        const int outStride = cairo_image_surface_get_stride(trimmed);
+        for (int y = 0; y < trimmedHeight; ++y)
+            std::memcpy(out + y * outStride, data + (top + y) * stride + left * 4, rowBytes);
+        cairo_surface_mark_dirty(trimmed);
+        cairo_surface_destroy(full);
+        std::free(pixels);
+        pixels = nullptr;
     }
-    cairo_surface_flush(trimmed);
-    unsigned char* out = cairo_image_surface_get_data(trimmed);
-    const int outStride = cairo_image_surface_get_stride(trimmed);
-    for (int y = 0; y < trimmedHeight; ++y)
-        std::memcpy(out + y * outStride, data + (top + y) * stride + left * 4, static_cast<std::size_t>(trimmedWidth) * 4);
-    cairo_surface_mark_dirty(trimmed);
-    cairo_surface_destroy(full);
     raster.surface = trimmed;
     raster.pixelX += left;
     raster.pixelY += top;
@@ -197,8 +220,9 @@ ArtRasterCache::Entry& ArtRasterCache::entry(const Drawing& drawing, const Drawi
         cairo_destroy(cr);
         cairo_surface_flush(made.surface);
         made.surface = withoutAlphaIfOpaque(made.surface, pixels);
-        ownPixels(made.surface, pixels);
-        trimTransparentEdges(made);
+        trimTransparentEdges(made, pixels);
+        if (made.surface)
+            ownPixels(made.surface, pixels);
     }
     auto& kept = rasters_.add(key, made);
     rasters_.markUsed(kept);
