@@ -165,8 +165,10 @@ int run(const AppStart& start)
                         stage.key(deviceKey(e.key.keysym.sym));
                     break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         paintedRevision = stage.revision() - 1;
+                        window.repaintWhole();
+                    }
                     break;
                 default:
                     if (e.type == SdlMixer::musicFinishedEvent())

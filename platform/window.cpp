@@ -56,11 +56,15 @@ void Window::paint(const Stage& stage)
     if (!target)
         return;
     SDL_LockSurface(target);
+    // A converting blit's image is new each frame, and a new framebuffer holds nothing.
+    if (!direct || surface != paintedSurface_ || surface->pixels != paintedPixels_)
+        damage_.repaintWhole();
+    paintedSurface_ = surface;
+    paintedPixels_ = surface->pixels;
     cairo_surface_t* canvas = cairo_image_surface_create_for_data(
         static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
     cairo_t* cr = cairo_create(canvas);
-    fitStageToSurface(cr, target->w, target->h, renderer_.letterboxRgb(stage));
-    renderer_.paint(cr, stage);
+    const std::vector<PixelBox>& painted = damage_.paint(cr, target->w, target->h, renderer_, stage);
     cairo_destroy(cr);
     cairo_surface_flush(canvas);
     cairo_surface_destroy(canvas);
@@ -69,7 +73,13 @@ void Window::paint(const Stage& stage)
         SDL_BlitSurface(target, nullptr, surface, nullptr);
         SDL_FreeSurface(target);
     }
-    SDL_UpdateWindowSurface(window_);
+    if (painted.empty())
+        return;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(painted.size());
+    for (const PixelBox& box : painted)
+        rects.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     if (!firstFramePresented_) {
         firstFramePresented_ = true;
         if (onFirstFramePresented)

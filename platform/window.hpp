@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/geometry.hpp"
+#include "render/frame_damage.hpp"
 #include "render/renderer.hpp"
 
 #include <SDL.h>
@@ -38,15 +39,22 @@ public:
     // Window coordinates (as mouse events give them) to stage units.
     Point toStage(int x, int y) const;
 
-    // Draws the stage into the window's framebuffer and shows it.
+    // Draws the stage into the window's framebuffer and shows it: only what
+    // changed since the last frame, unless the framebuffer lost it.
     void paint(const Stage& stage);
+    // The window's pixels were lost (exposed): the next paint paints them all.
+    void repaintWhole() { damage_.repaintWhole(); }
 
     // Called once, after the first frame has been shown.
     std::function<void()> onFirstFramePresented;
 
 private:
     Renderer renderer_;
+    FrameDamage damage_;
     SDL_Window* window_;
+    // The framebuffer the last frame went to; another one holds none of it.
+    const SDL_Surface* paintedSurface_ = nullptr;
+    const void* paintedPixels_ = nullptr;
     bool firstFramePresented_ = false;
 };
 

@@ -6,7 +6,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace amud::art {
 
@@ -36,18 +39,18 @@ double deviceScaleOf(cairo_t* cr)
     return std::hypot(matrix.xx, matrix.yx);
 }
 
-void ArtPainter::paint(cairo_t* cr, const Drawing& drawing, int frame, ButtonState state)
+void ArtPainter::paint(cairo_t* cr, const Drawing& drawing, int frame, ButtonState state, PaintSurvey* survey)
 {
     for (const DrawingPiece& piece : drawing.pieces()) {
         if (piece.role == DrawingPiece::Role::State && piece.state != state)
             continue;
         const LayerPose pose = piece.motion ? piece.motion->poseAt(frame) : LayerPose {};
-        paintPiece(cr, drawing, piece, pose, piece.motion ? piece.motion->anchor : Point {});
+        paintPiece(cr, drawing, piece, pose, piece.motion ? piece.motion->anchor : Point {}, survey);
     }
 }
 
 void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPiece& piece, const LayerPose& pose,
-                            Point anchor)
+                            Point anchor, PaintSurvey* survey)
 {
     if (piece.ink.isEmpty() || pose.opacity <= 0 || pose.scale <= 0)
         return;
@@ -94,10 +97,18 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         cairo_set_source_surface(cr, raster.surface, raster.pixelX, raster.pixelY);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     }
-    if (pose.opacity < 1)
+    if (survey) {
+        PaintItem item = PaintItem::of(PaintItem::Kind::Piece, drawing.serial(),
+                                       static_cast<std::uint64_t>(&piece - drawing.pieces().data()));
+        const Rect clip = pose.clip.value_or(Rect {0, 0, -1, -1});
+        const double shape[8] = {pose.opacity, pose.x, pose.y, pose.scale, clip.x, clip.y, clip.width, clip.height};
+        std::copy(std::begin(shape), std::end(shape), item.shape);
+        survey->composite(cr, item);
+    } else if (pose.opacity < 1) {
         cairo_paint_with_alpha(cr, pose.opacity);
-    else
+    } else {
         cairo_paint(cr);
+    }
     cairo_restore(cr);
 }
 

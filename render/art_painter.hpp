@@ -9,6 +9,7 @@
 #include "app/button.hpp"
 #include "render/art_raster_cache.hpp"
 #include "render/drawing.hpp"
+#include "render/paint_survey.hpp"
 
 typedef struct _cairo cairo_t;
 
@@ -18,11 +19,14 @@ class ArtPainter {
 public:
     explicit ArtPainter(ArtRasterCache& rasters) : rasters_(rasters) {}
 
-    // Paints with the drawing's origin at cr's user-space origin.
-    void paint(cairo_t* cr, const Drawing& drawing, int frame, ButtonState state = ButtonState::Up);
+    // Paints with the drawing's origin at cr's user-space origin. Given a survey,
+    // it records each piece there in place of compositing it.
+    void paint(cairo_t* cr, const Drawing& drawing, int frame, ButtonState state = ButtonState::Up,
+               PaintSurvey* survey = nullptr);
 
 private:
-    void paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPiece& piece, const LayerPose& pose, Point anchor);
+    void paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPiece& piece, const LayerPose& pose, Point anchor,
+                    PaintSurvey* survey);
 
     ArtRasterCache& rasters_;
 };

@@ -13,6 +13,7 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 namespace amud::art {
@@ -159,8 +160,10 @@ std::optional<Rect> parseViewBox(std::string_view text)
 Result<std::unique_ptr<Drawing>> Drawing::create(const ArtFile& file, const ArtFiles& files, bool isButton)
 {
     using Created = Result<std::unique_ptr<Drawing>>;
+    static std::atomic<std::uint64_t> drawingsMade {0};
     std::unique_ptr<Drawing> drawing(new Drawing);
     drawing->fileName_ = file.name;
+    drawing->serial_ = ++drawingsMade;
     std::string error;
     SvgHandle main(handleFrom(file.bytes, error));
     if (!main)

@@ -12,6 +12,7 @@
 #include "render/art_files.hpp"
 #include "render/motion.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ public:
     ~Drawing();
 
     const std::string& fileName() const { return fileName_; }
+    // Tells drawings apart within a run: never the same for two drawings, also when
+    // one is let go and another is parsed where it stood.
+    std::uint64_t serial() const { return serial_; }
     // Local units: the origin is the object's position.
     Rect viewBox() const { return viewBox_; }
     const std::vector<DrawingPiece>& pieces() const { return pieces_; }
@@ -70,6 +74,7 @@ private:
     Drawing() = default;
 
     std::string fileName_;
+    std::uint64_t serial_ = 0;
     Rect viewBox_;
     std::vector<SvgHandle> handles_;  // the file's, then one per still run that needs its own
     std::vector<DrawingPiece> pieces_;

@@ -29,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -94,6 +96,17 @@ bool hasTextChild(const DisplayObject& node)
                        [](const auto& child) { return child->asText() != nullptr; });
 }
 
+// Whether the object's stand-in draws anything: a button always does, a clip or
+// another object only with an area (and the other object only with a name).
+bool drawsPlaceholder(const DisplayObject& node)
+{
+    if (node.asButton())
+        return true;
+    if (node.asClip())
+        return !node.bounds().isEmpty();
+    return !node.asText() && !node.bounds().isEmpty() && !node.pathName().empty();
+}
+
 // Today's stand-in for an object that has no drawing yet.
 void paintPlaceholder(cairo_t* cr, const DisplayObject& node)
 {
@@ -147,6 +160,11 @@ void fitStageToSurface(cairo_t* cr, int pixelWidth, int pixelHeight, unsigned le
 {
     setRgb(cr, letterboxRgb);
     cairo_paint(cr);
+    mapStageToSurface(cr, pixelWidth, pixelHeight);
+}
+
+void mapStageToSurface(cairo_t* cr, int pixelWidth, int pixelHeight)
+{
     const double scale = std::min(pixelWidth / stageWidth, pixelHeight / stageHeight);
     cairo_translate(cr, (pixelWidth - stageWidth * scale) / 2, (pixelHeight - stageHeight * scale) / 2);
     cairo_scale(cr, scale, scale);
@@ -203,18 +221,24 @@ void Renderer::prefetch(const text::TextBlock& block, double deviceScale)
     rasters_.prefetch(block, deviceScale);
 }
 
-void Renderer::paint(cairo_t* cr, const Stage& stage)
+void Renderer::survey(cairo_t* cr, const Stage& stage, PaintSurvey& survey)
 {
-    artRasters_.beginPaint();
-    rasters_.beginPaint();
-    if (!aiming_) {
-        art_.beginEpoch();
-        groups_.beginEpoch();
-    }
+    survey_ = &survey;
+    paintStage(cr, stage);
+    survey_ = nullptr;
+}
+
+void Renderer::paintStage(cairo_t* cr, const Stage& stage)
+{
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, stageWidth, stageHeight);
     cairo_clip(cr);
-    if (const art::Drawing* ground = art_.ground(stage.pages().currentPage())) {
+    const int page = stage.pages().currentPage();
+    const art::Drawing* ground = art_.ground(page);
+    if (survey_) {
+        survey_->covering(cr, PaintItem::of(PaintItem::Kind::Ground,
+                                            ground ? ground->serial() : static_cast<std::uint64_t>(page), ground ? 1 : 0));
+    } else if (ground) {
         painter_.paint(cr, *ground, 1);
     } else {
         setRgb(cr, 0x1e2a3a);
@@ -223,6 +247,17 @@ void Renderer::paint(cairo_t* cr, const Stage& stage)
     }
     paintChildren(cr, stage.pages(), nullptr);
     cairo_restore(cr);
+}
+
+void Renderer::paint(cairo_t* cr, const Stage& stage)
+{
+    artRasters_.beginPaint();
+    rasters_.beginPaint();
+    if (!aiming_) {
+        art_.beginEpoch();
+        groups_.beginEpoch();
+    }
+    paintStage(cr, stage);
     // Without a look-ahead to do it in idle time, the paint packs what it no
     // longer shows and lets go of unused drawings itself.
     if (!aiming_) {
@@ -249,17 +284,30 @@ void Renderer::paintOwnDrawing(cairo_t* cr, const DisplayObject& node, const art
 {
     if (const TextNode* block = node.asText()) {
         // Before its faces are registered a block shows nothing.
-        if (block->hasFaces())
+        if (!block->hasFaces())
+            return;
+        if (survey_) {
+            const PaintItem item = PaintItem::of(PaintItem::Kind::Text,
+                                                 reinterpret_cast<std::uintptr_t>(&block->content()), block->revision());
+            rasters_.drawBlock(cr, block->content(), 0, 0, deviceScaleOf(cr), block->revision(),
+                               [&](cairo_t* placed) { survey_->composite(placed, item); });
+        } else {
             rasters_.drawBlock(cr, block->content(), 0, 0, deviceScaleOf(cr), block->revision());
-        return;
-    }
-    if (!drawing) {
-        paintPlaceholder(cr, node);
+        }
         return;
     }
     const Button* button = node.asButton();
     const ButtonState state = button ? button->state() : ButtonState::Up;
-    painter_.paint(cr, *drawing, frameOf(node), state);
+    if (!drawing) {
+        // A stand-in may draw its caption anywhere on the stage; nothing tells two
+        // stand-ins apart for certain, so one is never taken for the last frame's.
+        if (!survey_)
+            paintPlaceholder(cr, node);
+        else if (drawsPlaceholder(node))
+            survey_->covering(cr, PaintItem::of(PaintItem::Kind::Placeholder, ++placeholdersSurveyed_));
+        return;
+    }
+    painter_.paint(cr, *drawing, frameOf(node), state, survey_);
 }
 
 void Renderer::paintNode(cairo_t* cr, const DisplayObject& node)
@@ -300,9 +348,24 @@ void Renderer::paintMasked(cairo_t* cr, const DisplayObject& node, const art::Dr
     };
     auto paintAlpha = [&](cairo_t* group) {
         cairo_translate(group, mask.position().x, mask.position().y);
-        painter_.paint(group, maskDrawing, frameOf(mask));
+        painter_.paint(group, maskDrawing, frameOf(mask), ButtonState::Up, survey_);
     };
-    if (!groups_.paintMasked(cr, paintContent, paintAlpha)) {
+    if (survey_) {
+        // The group reaches the whole mask area; what it holds and the mask's own
+        // layers are items of their own between its brackets.
+        PaintItem bracket = PaintItem::of(PaintItem::Kind::MaskContent, maskDrawing.serial());
+        const double shape[4] = {mask.position().x + area.x, mask.position().y + area.y, area.width, area.height};
+        std::copy(std::begin(shape), std::end(shape), bracket.shape);
+        survey_->covering(cr, bracket);
+        paintContent(cr);
+        bracket.kind = PaintItem::Kind::MaskAlpha;
+        survey_->covering(cr, bracket);
+        cairo_save(cr);
+        paintAlpha(cr);
+        cairo_restore(cr);
+        bracket.kind = PaintItem::Kind::MaskEnd;
+        survey_->covering(cr, bracket);
+    } else if (!groups_.paintMasked(cr, paintContent, paintAlpha)) {
         // Not an image, or a mask within a mask: cairo's own groups.
         cairo_push_group(cr);
         paintContent(cr);

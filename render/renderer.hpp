@@ -9,9 +9,11 @@
 #include "render/art_painter.hpp"
 #include "render/art_raster_cache.hpp"
 #include "render/mask_groups.hpp"
+#include "render/paint_survey.hpp"
 #include "text/block_raster.hpp"
 #include "text/text_engine.hpp"
 
+#include <cstdint>
 #include <memory>
 
 typedef struct _cairo cairo_t;
@@ -39,6 +41,11 @@ public:
     // plain background), then every shown object with its drawing beneath its
     // children, or a labelled placeholder where it has no drawing yet.
     void paint(cairo_t* cr, const Stage& stage);
+
+    // Walks the same paint without painting, recording what each step would
+    // composite, under cr's matrix and clip, into the survey. Makes what the paint
+    // would make (rasters, layouts) and nothing else.
+    void survey(cairo_t* cr, const Stage& stage, PaintSurvey& survey);
 
     // The colour around the stage on the page shown now.
     unsigned letterboxRgb(const Stage& stage);
@@ -69,6 +76,7 @@ public:
     art::ArtLibrary& art() { return art_; }
 
 private:
+    void paintStage(cairo_t* cr, const Stage& stage);
     void paintNode(cairo_t* cr, const DisplayObject& node);
     void paintOwnDrawing(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing);
     void paintMasked(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing, const DisplayObject& mask,
@@ -81,11 +89,15 @@ private:
     art::ArtRasterCache artRasters_;
     art::ArtPainter painter_;
     MaskGroups groups_;
+    PaintSurvey* survey_ = nullptr;   // while surveying, instead of painting
+    std::uint64_t placeholdersSurveyed_ = 0;
     bool aiming_ = false;
 };
 
 // Sets up cr to map the stage, centred and uniformly scaled, onto a surface of
 // the given pixel size, and fills the margins with the letterbox colour.
 void fitStageToSurface(cairo_t* cr, int pixelWidth, int pixelHeight, unsigned letterboxRgb = backgroundRgb);
+// The same matrix, without painting the margins.
+void mapStageToSurface(cairo_t* cr, int pixelWidth, int pixelHeight);
 
 }  // namespace amud

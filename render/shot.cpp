@@ -34,6 +34,16 @@ void StageImage::paint(Renderer& renderer, const Stage& stage)
     cairo_surface_flush(surface_);
 }
 
+const std::vector<PixelBox>& StageImage::paint(Renderer& renderer, const Stage& stage, FrameDamage& damage)
+{
+    cairo_t* cr = cairo_create(surface_);
+    const auto& painted = damage.paint(cr, cairo_image_surface_get_width(surface_),
+                                       cairo_image_surface_get_height(surface_), renderer, stage);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+    return painted;
+}
+
 std::uint32_t StageImage::pixel(int x, int y) const
 {
     const auto* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);

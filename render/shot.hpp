@@ -4,8 +4,11 @@
 // writes one to a PNG; the tests read its pixels and the figures time its paint.
 #pragma once
 
+#include "render/frame_damage.hpp"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -23,6 +26,9 @@ public:
     StageImage& operator=(const StageImage&) = delete;
 
     void paint(Renderer& renderer, const Stage& stage);
+    // Paints only where the stage changed since the last frame painted here
+    // through damage; returns the rectangles painted.
+    const std::vector<PixelBox>& paint(Renderer& renderer, const Stage& stage, FrameDamage& damage);
 
     // Writes the image to a PNG; returns an error text, or an empty string on success.
     std::string writePng(const std::string& path) const;

@@ -113,7 +113,7 @@ bool keepsVectors(cairo_t* cr)
 }  // namespace
 
 void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale,
-                                 std::uint64_t revision)
+                                 std::uint64_t revision, const std::function<void(cairo_t*)>& composite)
 {
     if (keepsVectors(cr)) {
         cairo_save(cr);
@@ -142,7 +142,10 @@ void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlock& block, double x, 
         cairo_set_source_surface(cr, made.surface, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     }
-    cairo_paint(cr);
+    if (composite)
+        composite(cr);
+    else
+        cairo_paint(cr);
     cairo_restore(cr);
 }
 

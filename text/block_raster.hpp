@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,8 +52,10 @@ public:
     // PDF, PostScript or SVG surface the block is drawn as text, never rasterised.
     // A block whose text the app computes gives the revision of its text: a raster of
     // another revision is dropped and made again, so a changed text never shows stale.
+    // Given composite, the raster is set as cr's source where it lands and composite
+    // is called in place of painting it (to survey a paint without painting).
     void drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale,
-                   std::uint64_t revision = 0);
+                   std::uint64_t revision = 0, const std::function<void(cairo_t*)>& composite = {});
 
     // The raster of block at deviceScale, made on first use.
     const BlockRaster& raster(const TextBlock& block, double deviceScale, std::uint64_t revision = 0);

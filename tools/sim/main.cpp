@@ -102,10 +102,12 @@ int main(int argc, char** argv)
     }, today);
     simulator = &sim;
     std::unique_ptr<amud::StageImage> frames;
+    // As in the window, a frame is painted only where it changed.
+    amud::FrameDamage frameDamage;
     if (frameLog) {
         frames = std::make_unique<amud::StageImage>(frameScale);
         // The first frame, as the window paints it once the app has started.
-        frames->paint(renderer, sim.stage());
+        frames->paint(renderer, sim.stage(), frameDamage);
         framePainted(sim.stage());
         sim.watchFrames({
             .workStarts = [&] { frameLog->workStarts(sim.stage().revision() != paintedRevision); },
@@ -113,7 +115,7 @@ int main(int argc, char** argv)
                 [&] {
                     if (sim.stage().revision() == paintedRevision)
                         return;
-                    frames->paint(renderer, sim.stage());
+                    frames->paint(renderer, sim.stage(), frameDamage);
                     framePainted(sim.stage());
                 },
         });

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// Why matching in order is enough: a pixel outside every damaged box is touched,
+// in both frames, only by matched items, which are equal and in the same order, so
+// it is composited from the same things the same way. A masked group's brackets
+// are items too, so a changed mask or a changed area damages the whole group.
+#include "render/frame_damage.hpp"
+
+#include "render/renderer.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace amud {
+
+namespace {
+
+// Past this many rectangles a clip costs more than the pixels it spares.
+constexpr std::size_t mostBoxes = 8;
+// Past this many changed items, their boxes are taken together at once.
+constexpr std::size_t mostRawBoxes = 64;
+// How far ahead among the last frame's items an item's equal is looked for.
+constexpr std::size_t matchWindow = 64;
+// A damage of more than this share of the target is painted whole.
+constexpr double wholeShare = 0.7;
+
+}  // namespace
+
+const std::vector<PixelBox>& FrameDamage::paint(cairo_t* cr, int pixelWidth, int pixelHeight, Renderer& renderer,
+                                                const Stage& stage)
+{
+    const unsigned letterbox = renderer.letterboxRgb(stage);
+    next_.clear();
+    cairo_save(cr);
+    mapStageToSurface(cr, pixelWidth, pixelHeight);
+    renderer.survey(cr, stage, next_);
+    cairo_restore(cr);
+
+    const PixelBox whole {0, 0, pixelWidth, pixelHeight};
+    const bool sameTarget = known_ && pixelWidth == width_ && pixelHeight == height_ && letterbox == letterbox_;
+    width_ = pixelWidth;
+    height_ = pixelHeight;
+    letterbox_ = letterbox;
+    boxes_.clear();
+    if (sameTarget)
+        findDamage();
+    else
+        boxes_.push_back(whole);
+    std::swap(last_, next_);
+    known_ = true;
+    if (boxes_.empty())
+        return boxes_;
+
+    long long damaged = 0;
+    for (const PixelBox& box : boxes_)
+        damaged += box.area();
+    if (damaged > wholeShare * whole.area())
+        boxes_.assign(1, whole);
+    cairo_save(cr);
+    if (boxes_.front() != whole) {
+        for (const PixelBox& box : boxes_)
+            cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        cairo_clip(cr);
+    }
+    fitStageToSurface(cr, pixelWidth, pixelHeight, letterbox);
+    renderer.paint(cr, stage);
+    cairo_restore(cr);
+    return boxes_;
+}
+
+void FrameDamage::findDamage()
+{
+    const std::vector<PaintItem>& before = last_.items();
+    const std::vector<PaintItem>& now = next_.items();
+    std::vector<bool> matched(before.size(), false);
+    std::size_t from = 0;
+    for (const PaintItem& item : now) {
+        std::size_t k = from;
+        const std::size_t end = std::min(before.size(), from + matchWindow);
+        while (k < end && !(before[k] == item))
+            ++k;
+        if (k < end) {
+            matched[k] = true;
+            from = k + 1;
+        } else {
+            add(item.box);
+        }
+    }
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        if (!matched[k])
+            add(before[k].box);
+    }
+    mergeBoxes();
+}
+
+// A box grows by a pixel on each side, for the edges that antialiasing and
+// filtering soften, and stays on the target.
+void FrameDamage::add(const PixelBox& box)
+{
+    const PixelBox grown = intersect({box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, {0, 0, width_, height_});
+    if (grown.isEmpty())
+        return;
+    if (boxes_.size() < mostRawBoxes) {
+        boxes_.push_back(grown);
+        return;
+    }
+    PixelBox all = grown;
+    for (const PixelBox& earlier : boxes_)
+        all = unite(all, earlier);
+    boxes_.assign(1, all);
+}
+
+void FrameDamage::mergeBoxes()
+{
+    // Boxes whose union is no larger than the two together (overlapping or
+    // abutting) become one.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes_.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+                const PixelBox both = unite(boxes_[i], boxes_[j]);
+                if (both.area() <= boxes_[i].area() + boxes_[j].area()) {
+                    boxes_[i] = both;
+                    boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    // Then, while there are too many, the two whose union adds the least.
+    while (boxes_.size() > mostBoxes) {
+        std::size_t bestI = 0, bestJ = 1;
+        long long bestWaste = -1;
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+                const long long waste = unite(boxes_[i], boxes_[j]).area() - boxes_[i].area() - boxes_[j].area();
+                if (bestWaste < 0 || waste < bestWaste) {
+                    bestWaste = waste;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
+        }
+        boxes_[bestI] = unite(boxes_[bestI], boxes_[bestJ]);
+        boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    }
+}
+
+}  // namespace amud

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// A source copied at a whole-pixel offset touches exactly its own pixels; one that
+// is scaled, turned or set at a fraction of a pixel is filtered, which spreads its
+// edges by up to a source pixel, so its box grows by that and a pixel more.
+#include "render/paint_survey.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace amud {
+
+namespace {
+
+struct Extent {
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+
+    void add(const cairo_matrix_t& m, double x, double y)
+    {
+        cairo_matrix_transform_point(&m, &x, &y);
+        x1 = std::min(x1, x);
+        y1 = std::min(y1, y);
+        x2 = std::max(x2, x);
+        y2 = std::max(y2, y);
+    }
+
+    PixelBox box(int margin) const
+    {
+        if (x2 < x1 || y2 < y1)
+            return {};
+        return {static_cast<int>(std::floor(x1)) - margin, static_cast<int>(std::floor(y1)) - margin,
+                static_cast<int>(std::ceil(x2)) + margin, static_cast<int>(std::ceil(y2)) + margin};
+    }
+};
+
+// The rectangle (x1, y1)–(x2, y2) of user space under m, as an extent in device space.
+Extent deviceExtent(const cairo_matrix_t& m, double x1, double y1, double x2, double y2)
+{
+    Extent extent;
+    extent.add(m, x1, y1);
+    extent.add(m, x2, y1);
+    extent.add(m, x1, y2);
+    extent.add(m, x2, y2);
+    return extent;
+}
+
+void store(double (&to)[6], const cairo_matrix_t& m)
+{
+    to[0] = m.xx, to[1] = m.yx, to[2] = m.xy, to[3] = m.yy, to[4] = m.x0, to[5] = m.y0;
+}
+
+// The clip's extent in device pixels, into the item; the pixels it can reach.
+PixelBox clipOf(cairo_t* cr, PaintItem& item)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    if (x2 <= x1 || y2 <= y1)
+        return {};
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    const Extent extent = deviceExtent(matrix, x1, y1, x2, y2);
+    item.clip[0] = extent.x1, item.clip[1] = extent.y1, item.clip[2] = extent.x2, item.clip[3] = extent.y2;
+    return extent.box(0);
+}
+
+bool isWhole(double v) { return v == std::floor(v); }
+
+}  // namespace
+
+PixelBox unite(const PixelBox& a, const PixelBox& b)
+{
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+PixelBox intersect(const PixelBox& a, const PixelBox& b)
+{
+    const PixelBox both {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+    return both.isEmpty() ? PixelBox {} : both;
+}
+
+void PaintSurvey::composite(cairo_t* cr, PaintItem item)
+{
+    const PixelBox clip = clipOf(cr, item);
+    if (clip.isEmpty())
+        return;
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_surface_t* surface = nullptr;
+    cairo_pattern_t* source = cairo_get_source(cr);
+    if (cairo_pattern_get_type(source) == CAIRO_PATTERN_TYPE_SURFACE
+        && cairo_pattern_get_surface(source, &surface) == CAIRO_STATUS_SUCCESS
+        && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+        // The source's pixel space to user space (the pattern's matrix inverted), then to device.
+        cairo_matrix_t toUser;
+        cairo_pattern_get_matrix(source, &toUser);
+        if (cairo_matrix_invert(&toUser) != CAIRO_STATUS_SUCCESS)
+            return;   // a source that cairo cannot place paints nothing
+        cairo_matrix_t place;
+        cairo_matrix_multiply(&place, &toUser, &user);
+        store(item.place, place);
+        const bool copied = place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0 && isWhole(place.x0)
+            && isWhole(place.y0);
+        const double magnification = std::max(std::hypot(place.xx, place.yx), std::hypot(place.xy, place.yy));
+        const int margin = copied ? 0 : 2 + static_cast<int>(std::ceil(magnification));
+        const Extent extent = deviceExtent(place, 0, 0, cairo_image_surface_get_width(surface),
+                                           cairo_image_surface_get_height(surface));
+        item.box = intersect(extent.box(margin), clip);
+    } else {
+        store(item.place, user);
+        item.box = clip;
+    }
+    if (!item.box.isEmpty())
+        items_.push_back(item);
+}
+
+void PaintSurvey::covering(cairo_t* cr, PaintItem item)
+{
+    item.box = clipOf(cr, item);
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    store(item.place, user);
+    if (!item.box.isEmpty())
+        items_.push_back(item);
+}
+
+}  // namespace amud

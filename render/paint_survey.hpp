@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// What a paint of the stage composites, item by item, found by walking the paint
+// without painting: each item says what it draws, exactly enough to fix its pixels,
+// and which device pixels it can touch. A pixel that no differing item touches is
+// the same in two frames, so comparing two frames' surveys tells where the later
+// one has to be painted (see render/frame_damage.hpp).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+
+namespace amud {
+
+// Device pixels x0 ≤ x < x1, y0 ≤ y < y1.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool isEmpty() const { return x1 <= x0 || y1 <= y0; }
+    long long area() const { return isEmpty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    bool operator==(const PixelBox&) const = default;
+};
+
+PixelBox unite(const PixelBox& a, const PixelBox& b);
+PixelBox intersect(const PixelBox& a, const PixelBox& b);
+
+struct PaintItem {
+    // A masked object's three items bracket what it paints: its content, then (after
+    // MaskAlpha) the mask's own layers, then MaskEnd, where the group lands.
+    enum class Kind : std::uint8_t { Ground, Piece, Text, Placeholder, MaskContent, MaskAlpha, MaskEnd };
+
+    Kind kind = Kind::Ground;
+    std::uint64_t source = 0;   // a drawing's serial, a block's address, a page's number
+    std::uint64_t part = 0;     // the drawing's piece, the block's revision, the placeholder's state
+    double place[6] = {};       // the source's pixels (or the user space) to device pixels
+    double clip[4] = {};        // the clip's extent, device pixels, as cairo holds it
+    double shape[8] = {};       // a layer's pose (opacity, x, y, scale, clip); a mask's area
+    PixelBox box;               // every device pixel it can change
+
+    static PaintItem of(Kind kind, std::uint64_t source, std::uint64_t part = 0)
+    {
+        PaintItem item;
+        item.kind = kind;
+        item.source = source;
+        item.part = part;
+        return item;
+    }
+
+    bool operator==(const PaintItem&) const = default;
+};
+
+class PaintSurvey {
+public:
+    // Starts a new frame's survey.
+    void clear() { items_.clear(); }
+
+    // The paint composites cr's source here: the item's box is the source's extent
+    // under cr's matrix, within cr's clip. Nothing outside the clip is recorded.
+    void composite(cairo_t* cr, PaintItem item);
+    // The paint may change anything within cr's clip here (a ground, a masked group).
+    void covering(cairo_t* cr, PaintItem item);
+
+    const std::vector<PaintItem>& items() const { return items_; }
+
+private:
+    std::vector<PaintItem> items_;
+};
+
+}  // namespace amud
