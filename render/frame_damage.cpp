@@ -10,7 +10,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <iterator>
 
 namespace amud {
 
@@ -24,6 +26,42 @@ constexpr std::size_t mostRawBoxes = 64;
 constexpr std::size_t matchWindow = 64;
 // A damage of more than this share of the target is painted whole.
 constexpr double wholeShare = 0.7;
+
+// The pixels wholly within an item's clip.
+PixelBox insideClip(const PaintItem& item)
+{
+    return {static_cast<int>(std::ceil(item.clip[0])), static_cast<int>(std::ceil(item.clip[1])),
+            static_cast<int>(std::floor(item.clip[2])), static_cast<int>(std::floor(item.clip[3]))};
+}
+
+// The same raster, placed and faded alike, only under another clip (a reveal):
+// within both clips it gives every pixel the same.
+bool onlyClipDiffers(const PaintItem& a, const PaintItem& b)
+{
+    if (a.kind != b.kind || (a.kind != PaintItem::Kind::Piece && a.kind != PaintItem::Kind::Text) || a.source != b.source
+        || a.part != b.part || !std::equal(std::begin(a.place), std::end(a.place), std::begin(b.place)))
+        return false;
+    // Turned, a clip is not the rectangle its extent is.
+    if (a.place[1] != 0 || a.place[2] != 0)
+        return false;
+    constexpr int poseSize = 4;   // opacity, x, y, scale: the rest of the shape is the pose's clip
+    return std::equal(a.shape, a.shape + poseSize, b.shape);
+}
+
+// What of box lies outside cut, as up to four boxes added to out.
+void subtract(const PixelBox& box, const PixelBox& cut, std::vector<PixelBox>& out)
+{
+    const PixelBox both = intersect(box, cut);
+    if (both.isEmpty()) {
+        out.push_back(box);
+        return;
+    }
+    for (const PixelBox& band : {PixelBox {box.x0, box.y0, box.x1, both.y0}, PixelBox {box.x0, both.y1, box.x1, box.y1},
+                                 PixelBox {box.x0, both.y0, both.x0, both.y1}, PixelBox {both.x1, both.y0, box.x1, both.y1}}) {
+        if (!band.isEmpty())
+            out.push_back(band);
+    }
+}
 
 }  // namespace
 
@@ -57,15 +95,14 @@ const std::vector<PixelBox>& FrameDamage::paint(cairo_t* cr, int pixelWidth, int
         damaged += box.area();
     if (damaged > wholeShare * whole.area())
         boxes_.assign(1, whole);
-    cairo_save(cr);
-    if (boxes_.front() != whole) {
-        for (const PixelBox& box : boxes_)
-            cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-        cairo_clip(cr);
+    if (boxes_.front() == whole) {
+        cairo_save(cr);
+        fitStageToSurface(cr, pixelWidth, pixelHeight, letterbox);
+        renderer.paint(cr, stage);
+        cairo_restore(cr);
+    } else {
+        renderer.paintWithin(cr, pixelWidth, pixelHeight, stage, boxes_);
     }
-    fitStageToSurface(cr, pixelWidth, pixelHeight, letterbox);
-    renderer.paint(cr, stage);
-    cairo_restore(cr);
     return boxes_;
 }
 
@@ -78,9 +115,11 @@ void FrameDamage::findDamage()
     for (const PaintItem& item : now) {
         std::size_t k = from;
         const std::size_t end = std::min(before.size(), from + matchWindow);
-        while (k < end && !(before[k] == item))
+        while (k < end && !(before[k] == item) && !onlyClipDiffers(before[k], item))
             ++k;
         if (k < end) {
+            if (!(before[k] == item))
+                addClipChange(before[k], item);
             matched[k] = true;
             from = k + 1;
         } else {
@@ -92,6 +131,23 @@ void FrameDamage::findDamage()
             add(before[k].box);
     }
     mergeBoxes();
+    separateBoxes();
+    keepWhole();
+}
+
+// Where an item's clip moved, what either clip covers but not wholly both.
+void FrameDamage::addClipChange(const PaintItem& before, const PaintItem& now)
+{
+    const PixelBox all = unite(before.box, now.box);
+    const PixelBox same = intersect(intersect(before.box, now.box), intersect(insideClip(before), insideClip(now)));
+    if (same.isEmpty()) {
+        add(all);
+        return;
+    }
+    add({all.x0, all.y0, all.x1, same.y0});
+    add({all.x0, same.y1, all.x1, all.y1});
+    add({all.x0, same.y0, same.x0, same.y1});
+    add({same.x1, same.y0, all.x1, same.y1});
 }
 
 // A box grows by a pixel on each side, for the edges that antialiasing and
@@ -145,6 +201,44 @@ void FrameDamage::mergeBoxes()
         }
         boxes_[bestI] = unite(boxes_[bestI], boxes_[bestJ]);
         boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    }
+}
+
+void FrameDamage::separateBoxes()
+{
+    // Each box is painted on its own, so of two that overlap the later keeps only
+    // what the earlier leaves, unless that cuts them into too many.
+    std::vector<PixelBox> apart;
+    for (const PixelBox& box : boxes_) {
+        std::vector<PixelBox> left {box};
+        for (const PixelBox& earlier : apart) {
+            std::vector<PixelBox> rest;
+            for (const PixelBox& piece : left)
+                subtract(piece, earlier, rest);
+            left = std::move(rest);
+        }
+        apart.insert(apart.end(), left.begin(), left.end());
+    }
+    if (apart.size() <= 2 * mostBoxes)
+        boxes_ = std::move(apart);
+}
+
+void FrameDamage::keepWhole()
+{
+    const PixelBox target {0, 0, width_, height_};
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (PixelBox& box : boxes_) {
+            for (const PaintItem& item : next_.items()) {
+                const PixelBox all = intersect(item.box, target);
+                if (item.staysWhole() && !intersect(box, all).isEmpty() && unite(box, all) != box) {
+                    box = unite(box, all);
+                    grown = true;
+                }
+            }
+        }
+        if (grown)
+            mergeBoxes();
     }
 }
 

@@ -5,8 +5,12 @@
 // by surveying the paint (render/paint_survey.hpp) and comparing it with the last
 // frame's survey: the items of both, matched in drawing order, and every item
 // without an equal partner is damage, in the pixels it touched before and those
-// it touches now. The stage is then painted clipped to the damage, which gives
-// there exactly what a whole paint would, and the rest stays as it was.
+// it touches now; an item that only changed its clip (a reveal) damages only
+// what one of its clips holds and the other not wholly. The damage is a few
+// rectangles, each painted on its own, clipped to it, which gives there exactly
+// what a whole paint would: a rectangle holds all or none of every item whose
+// pixels depend on how much of it is composited (PaintItem::staysWhole), and a
+// masked group stands where a whole paint puts it. The rest stays as it was.
 #pragma once
 
 #include "render/paint_survey.hpp"
@@ -36,8 +40,11 @@ public:
 
 private:
     void findDamage();
+    void addClipChange(const PaintItem& before, const PaintItem& now);
     void add(const PixelBox& box);
     void mergeBoxes();
+    void separateBoxes();
+    void keepWhole();
 
     PaintSurvey last_, next_;
     int width_ = 0, height_ = 0;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A group's extent is the clip's, rounded out to whole device pixels and kept
 // within the target, as cairo's would be; the group's surface is offset so that
-// its user space is the target's, and so is its clip. The scratch pixels grow
-// to the largest masked area asked for, and are let go when a stretch of paints
-// needed less.
+// its user space is the target's, and so is its clip. Only the clip's own pixels
+// are cleared, painted and composited, so a group given a whole paint's extent
+// while painting a part costs only that part. The scratch pixels grow to the
+// largest masked area asked for, and are let go when a stretch of paints needed
+// less.
 #include "render/mask_groups.hpp"
 
 #include <cairo.h>
@@ -38,7 +40,7 @@ void MaskGroups::releaseUnused()
     }
 }
 
-cairo_surface_t* MaskGroups::clearedSurface(Scratch& scratch, int width, int height)
+cairo_surface_t* MaskGroups::clearedSurface(Scratch& scratch, int width, int height, const PixelBox& clear)
 {
     scratch.neededWidth = std::max(scratch.neededWidth, width);
     scratch.neededHeight = std::max(scratch.neededHeight, height);
@@ -54,8 +56,9 @@ cairo_surface_t* MaskGroups::clearedSurface(Scratch& scratch, int width, int hei
         }
     }
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, scratch.width);
-    for (int y = 0; y < height; ++y)
-        std::memset(scratch.pixels + static_cast<std::size_t>(y) * stride, 0, static_cast<std::size_t>(width) * 4);
+    for (int y = clear.y0; y < clear.y1; ++y)
+        std::memset(scratch.pixels + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(clear.x0) * 4, 0,
+                    static_cast<std::size_t>(clear.x1 - clear.x0) * 4);
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(scratch.pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -65,21 +68,12 @@ cairo_surface_t* MaskGroups::clearedSurface(Scratch& scratch, int width, int hei
     return surface;
 }
 
-bool MaskGroups::paintMasked(cairo_t* cr, const Painting& content, const Painting& mask)
+namespace {
+
+// The clip's extent in device pixels, rounded out and within the target.
+PixelBox clipSpan(cairo_t* cr)
 {
     cairo_surface_t* target = cairo_get_target(cr);
-    if (busy_ || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
-        return false;
-    double offsetX = 0, offsetY = 0;
-    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-    if (offsetX != 0 || offsetY != 0)
-        return false;
-    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-    if (clip->status != CAIRO_STATUS_SUCCESS) {
-        cairo_rectangle_list_destroy(clip);
-        return false;
-    }
-    // The clip's extent in device pixels, within the target.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     double corners[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
@@ -91,22 +85,60 @@ bool MaskGroups::paintMasked(cairo_t* cr, const Painting& content, const Paintin
         right = std::max(right, corner[0]);
         bottom = std::max(bottom, corner[1]);
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(left)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-    const int xEnd = std::min(cairo_image_surface_get_width(target), static_cast<int>(std::ceil(right)));
-    const int yEnd = std::min(cairo_image_surface_get_height(target), static_cast<int>(std::ceil(bottom)));
-    if (xEnd <= x0 || yEnd <= y0) {
-        cairo_rectangle_list_destroy(clip);
-        return true;   // nothing of it is on the target
+    const PixelBox span {std::max(0, static_cast<int>(std::floor(left))), std::max(0, static_cast<int>(std::floor(top))),
+                         std::min(cairo_image_surface_get_width(target), static_cast<int>(std::ceil(right))),
+                         std::min(cairo_image_surface_get_height(target), static_cast<int>(std::ceil(bottom)))};
+    return span.isEmpty() ? PixelBox {} : span;
+}
+
+}  // namespace
+
+bool MaskGroups::plan(cairo_t* cr, bool nested, PixelBox& span)
+{
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (nested || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (offsetX != 0 || offsetY != 0)
+        return false;
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    const bool listed = clip->status == CAIRO_STATUS_SUCCESS;
+    cairo_rectangle_list_destroy(clip);
+    if (listed)
+        span = clipSpan(cr);
+    return listed;
+}
+
+bool MaskGroups::paintMasked(cairo_t* cr, const Painting& content, const Painting& mask, const PixelBox* wholeSpan)
+{
+    PixelBox span;
+    if (!plan(cr, busy_, span))
+        return false;
+    // Only the clip's own pixels are painted and read; the group stands where a
+    // whole paint puts it, so that what is sampled into it is sampled alike.
+    const PixelBox painted = span;
+    if (wholeSpan)
+        span = *wholeSpan;
+    if (intersect(painted, span).isEmpty()) {
+        // Nothing of it is painted now; a part painted later needs the whole span.
+        for (Scratch* scratch : {&content_, &alpha_}) {
+            scratch->neededWidth = std::max(scratch->neededWidth, span.x1 - span.x0);
+            scratch->neededHeight = std::max(scratch->neededHeight, span.y1 - span.y0);
+        }
+        return true;
     }
+    const PixelBox clear = intersect(painted, span);
+    const PixelBox inGroup {clear.x0 - span.x0, clear.y0 - span.y0, clear.x1 - span.x0, clear.y1 - span.y0};
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
     busy_ = true;
     auto paintGroup = [&](Scratch& scratch, const Painting& painting) {
-        cairo_surface_t* surface = clearedSurface(scratch, xEnd - x0, yEnd - y0);
+        cairo_surface_t* surface = clearedSurface(scratch, span.x1 - span.x0, span.y1 - span.y0, inGroup);
         if (!surface)
             return static_cast<cairo_surface_t*>(nullptr);
-        cairo_surface_set_device_offset(surface, -x0, -y0);
+        cairo_surface_set_device_offset(surface, -span.x0, -span.y0);
         cairo_t* group = cairo_create(surface);
         // The clip's rectangles are in the user space of cr's matrix.
         cairo_set_matrix(group, &matrix);
@@ -132,8 +164,8 @@ bool MaskGroups::paintMasked(cairo_t* cr, const Painting& content, const Paintin
     }
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, contentSurface, x0, y0);
-    cairo_mask_surface(cr, alphaSurface, x0, y0);
+    cairo_set_source_surface(cr, contentSurface, span.x0, span.y0);
+    cairo_mask_surface(cr, alphaSurface, span.x0, span.y0);
     cairo_restore(cr);
     cairo_surface_destroy(alphaSurface);
     cairo_surface_destroy(contentSurface);

@@ -9,6 +9,8 @@
 // longer show a masked object.
 #pragma once
 
+#include "render/paint_survey.hpp"
+
 #include <functional>
 
 typedef struct _cairo cairo_t;
@@ -28,8 +30,14 @@ public:
     // Paints content through the alpha that mask paints, both drawn under cr's
     // matrix and clip. False, having painted nothing, when cr is not an image or
     // the call is nested in another one, or its clip is not a list of rectangles:
-    // the caller then uses cairo's groups.
-    bool paintMasked(cairo_t* cr, const Painting& content, const Painting& mask);
+    // the caller then uses cairo's groups. The groups span the clip's extent, or
+    // wholeSpan when given: what plan gave for the same group under the whole
+    // paint's clip, when cr's clip is a part of it.
+    bool paintMasked(cairo_t* cr, const Painting& content, const Painting& mask, const PixelBox* wholeSpan = nullptr);
+
+    // Whether paintMasked, nested in another call or not, paints the group under
+    // cr's clip itself, and the device pixels its groups then span.
+    static bool plan(cairo_t* cr, bool nested, PixelBox& span);
 
     // Starts a stretch of paints (until the next aim of a look-ahead, or one paint).
     void beginEpoch();
@@ -44,8 +52,8 @@ private:
         int width = 0, height = 0;
         int neededWidth = 0, neededHeight = 0;   // the most this stretch of paints asked for
     };
-    // A surface of width × height over the scratch's pixels, cleared.
-    cairo_surface_t* clearedSurface(Scratch& scratch, int width, int height);
+    // A surface of width × height over the scratch's pixels, cleared within clear.
+    cairo_surface_t* clearedSurface(Scratch& scratch, int width, int height, const PixelBox& clear);
 
     Scratch content_, alpha_;
     bool busy_ = false;

@@ -83,6 +83,19 @@ PixelBox intersect(const PixelBox& a, const PixelBox& b)
     return both.isEmpty() ? PixelBox {} : both;
 }
 
+bool PaintItem::staysWhole() const
+{
+    switch (kind) {
+    case Kind::Piece:
+    case Kind::Text:
+        return !(place[0] == 1 && place[3] == 1 && place[1] == 0 && place[2] == 0 && isWhole(place[4])
+                 && isWhole(place[5]));
+    case Kind::Ground: return part == 0;
+    case Kind::MaskContent: return part == 1;
+    default: return false;
+    }
+}
+
 void PaintSurvey::composite(cairo_t* cr, PaintItem item)
 {
     const PixelBox clip = clipOf(cr, item);
@@ -103,8 +116,7 @@ void PaintSurvey::composite(cairo_t* cr, PaintItem item)
         cairo_matrix_t place;
         cairo_matrix_multiply(&place, &toUser, &user);
         store(item.place, place);
-        const bool copied = place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0 && isWhole(place.x0)
-            && isWhole(place.y0);
+        const bool copied = !item.staysWhole();
         const double magnification = std::max(std::hypot(place.xx, place.yx), std::hypot(place.xy, place.yy));
         const int margin = copied ? 0 : 2 + static_cast<int>(std::ceil(magnification));
         const Extent extent = deviceExtent(place, 0, 0, cairo_image_surface_get_width(surface),

@@ -47,6 +47,14 @@ struct PaintItem {
         return item;
     }
 
+    // Whether a part of the stage painted on its own must hold all of the item or
+    // none of it: a source that is scaled or turned is sampled from where cairo
+    // places it, which depends on the middle of what is composited at once, so
+    // painted in parts its edge pixels could differ in the last bit; a group left
+    // to cairo's groups spans what the clip holds; a page's stand-in heading is
+    // vectors.
+    bool staysWhole() const;
+
     bool operator==(const PaintItem&) const = default;
 };
 

@@ -224,6 +224,7 @@ void Renderer::prefetch(const text::TextBlock& block, double deviceScale)
 void Renderer::survey(cairo_t* cr, const Stage& stage, PaintSurvey& survey)
 {
     survey_ = &survey;
+    groupPlans_.clear();
     paintStage(cr, stage);
     survey_ = nullptr;
 }
@@ -238,6 +239,8 @@ void Renderer::paintStage(cairo_t* cr, const Stage& stage)
     if (survey_) {
         survey_->covering(cr, PaintItem::of(PaintItem::Kind::Ground,
                                             ground ? ground->serial() : static_cast<std::uint64_t>(page), ground ? 1 : 0));
+        if (ground)
+            painter_.paint(cr, *ground, 1, ButtonState::Up, survey_);
     } else if (ground) {
         painter_.paint(cr, *ground, 1);
     } else {
@@ -251,13 +254,42 @@ void Renderer::paintStage(cairo_t* cr, const Stage& stage)
 
 void Renderer::paint(cairo_t* cr, const Stage& stage)
 {
+    beginPaint();
+    paintStage(cr, stage);
+    endPaint();
+}
+
+void Renderer::paintWithin(cairo_t* cr, int pixelWidth, int pixelHeight, const Stage& stage,
+                           const std::vector<PixelBox>& boxes)
+{
+    beginPaint();
+    const unsigned letterbox = letterboxRgb(stage);
+    paintingParts_ = true;
+    for (const PixelBox& box : boxes) {
+        cairo_save(cr);
+        cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        cairo_clip(cr);
+        fitStageToSurface(cr, pixelWidth, pixelHeight, letterbox);
+        paintStage(cr, stage);
+        cairo_restore(cr);
+    }
+    paintingParts_ = false;
+    groupPlans_.clear();
+    endPaint();
+}
+
+void Renderer::beginPaint()
+{
     artRasters_.beginPaint();
     rasters_.beginPaint();
     if (!aiming_) {
         art_.beginEpoch();
         groups_.beginEpoch();
     }
-    paintStage(cr, stage);
+}
+
+void Renderer::endPaint()
+{
     // Without a look-ahead to do it in idle time, the paint packs what it no
     // longer shows and lets go of unused drawings itself.
     if (!aiming_) {
@@ -350,22 +382,37 @@ void Renderer::paintMasked(cairo_t* cr, const DisplayObject& node, const art::Dr
         cairo_translate(group, mask.position().x, mask.position().y);
         painter_.paint(group, maskDrawing, frameOf(mask), ButtonState::Up, survey_);
     };
+    // Painting a part of the stage, a group is painted the way the survey found
+    // a whole paint paints it, and where (see render/frame_damage.hpp).
+    const GroupPlan* plan = nullptr;
+    if (paintingParts_) {
+        const auto found = std::find_if(groupPlans_.begin(), groupPlans_.end(),
+                                        [&node](const GroupPlan& p) { return p.node == &node; });
+        plan = found == groupPlans_.end() ? nullptr : &*found;
+    }
     if (survey_) {
+        GroupPlan planned {&node, false, {}};
+        planned.own = MaskGroups::plan(cr, ownGroupsSurveyed_ > 0, planned.span);
+        groupPlans_.push_back(planned);
         // The group reaches the whole mask area; what it holds and the mask's own
-        // layers are items of their own between its brackets.
-        PaintItem bracket = PaintItem::of(PaintItem::Kind::MaskContent, maskDrawing.serial());
+        // layers are items of their own between its brackets. One left to cairo's
+        // groups is painted whole or not at all.
+        PaintItem bracket = PaintItem::of(PaintItem::Kind::MaskContent, maskDrawing.serial(), planned.own ? 0 : 1);
         const double shape[4] = {mask.position().x + area.x, mask.position().y + area.y, area.width, area.height};
         std::copy(std::begin(shape), std::end(shape), bracket.shape);
         survey_->covering(cr, bracket);
+        ownGroupsSurveyed_ += planned.own;
         paintContent(cr);
         bracket.kind = PaintItem::Kind::MaskAlpha;
         survey_->covering(cr, bracket);
         cairo_save(cr);
         paintAlpha(cr);
         cairo_restore(cr);
+        ownGroupsSurveyed_ -= planned.own;
         bracket.kind = PaintItem::Kind::MaskEnd;
         survey_->covering(cr, bracket);
-    } else if (!groups_.paintMasked(cr, paintContent, paintAlpha)) {
+    } else if ((plan && !plan->own)
+               || !groups_.paintMasked(cr, paintContent, paintAlpha, plan ? &plan->span : nullptr)) {
         // Not an image, or a mask within a mask: cairo's own groups.
         cairo_push_group(cr);
         paintContent(cr);

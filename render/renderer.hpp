@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 typedef struct _cairo cairo_t;
 
@@ -41,6 +42,14 @@ public:
     // plain background), then every shown object with its drawing beneath its
     // children, or a labelled placeholder where it has no drawing yet.
     void paint(cairo_t* cr, const Stage& stage);
+    // Paints the stage, fitted and letterboxed as fitStageToSurface does, within
+    // each of the device rectangles in turn, cr's matrix being the identity: there,
+    // the same pixels as a whole paint, given that the stage was surveyed just
+    // before and that each rectangle holds all or nothing of every item the survey
+    // says must stay whole. One rectangle at a time keeps every group and
+    // composite as small as its rectangle.
+    void paintWithin(cairo_t* cr, int pixelWidth, int pixelHeight, const Stage& stage,
+                     const std::vector<PixelBox>& boxes);
 
     // Walks the same paint without painting, recording what each step would
     // composite, under cr's matrix and clip, into the survey. Makes what the paint
@@ -76,6 +85,8 @@ public:
     art::ArtLibrary& art() { return art_; }
 
 private:
+    void beginPaint();
+    void endPaint();
     void paintStage(cairo_t* cr, const Stage& stage);
     void paintNode(cairo_t* cr, const DisplayObject& node);
     void paintOwnDrawing(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing);
@@ -91,6 +102,16 @@ private:
     MaskGroups groups_;
     PaintSurvey* survey_ = nullptr;   // while surveying, instead of painting
     std::uint64_t placeholdersSurveyed_ = 0;
+    // How the last survey found each masked group painted: by MaskGroups, over
+    // which pixels, or by cairo's groups.
+    struct GroupPlan {
+        const DisplayObject* node;
+        bool own;
+        PixelBox span;
+    };
+    std::vector<GroupPlan> groupPlans_;
+    int ownGroupsSurveyed_ = 0;   // the survey is within this many of them
+    bool paintingParts_ = false;
     bool aiming_ = false;
 };
 
