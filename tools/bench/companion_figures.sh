@@ -52,7 +52,7 @@ for package in libicu72 libnova-0.16-0; do
   done
   printf 'dependency %s: %s KiB installed; already needed by:%s\n' "$package" "$(kib "$package")" "${needed_by:- nothing else}"
 done
-for program in platform/amud tools/amud-sim; do
+for program in libexec/amud/amud-app.so tools/amud-sim; do
   printf '%s links: %s\n' "$(basename "$program")" \
     "$(ldd "$build/$program" | awk '/libicu|libnova/ { print $1 }' | sort | tr '\n' ' ')"
 done

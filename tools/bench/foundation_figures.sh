@@ -44,8 +44,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 AMUD_REPORT_FIRST_FRAME=1 SDL_AUDIODRIVER=dummy "$amud" 2>"$work/stderr" &
 app_pid=$!
-for _ in $(seq 100); do grep -q "first frame" "$work/stderr" 2>/dev/null && break; sleep 0.05; done
-grep -o "first frame presented after .*" "$work/stderr" | sed 's/^/amud: /'
+for _ in $(seq 100); do grep -q "first page painted" "$work/stderr" 2>/dev/null && break; sleep 0.05; done
+grep -oE "first (frame presented|page painted) after .*" "$work/stderr" | sed 's/^/amud: /'
 # Skip to the main menu, let its entrance and the title reveal settle, then idle.
 wid="$(xdotool search --name 'Amud$' | head -n1)"
 xdotool key --window "$wid" XF86Back
