@@ -30,6 +30,8 @@ launch() {
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
+  # Let the display server finish with the closed window before the next launch.
+  sleep 0.2
   awk -v a="$((first - start))" -v b="$((page - start))" 'BEGIN { printf "%.1f %.1f\n", a / 1000, b / 1000 }'
 }
 
