@@ -82,15 +82,22 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
     // A scaled layer is rasterised at its base scale and resampled, so a zoom
     // costs no new raster per frame.
     const double rasterScale = pose.scale == 1 ? scale : scale / pose.scale;
-    const ArtRaster& raster = rasters_.raster(drawing, piece, rasterScale);
-    if (!raster.surface) {
+    const bool pixelForPixel = pose.scale == 1 && isAxisAligned(cr, scale);
+    // A raster copied pixel for pixel may be painted while packed (see text/raster_lru.hpp).
+    const auto [raster, packed] = rasters_.rasterForPaint(drawing, piece, rasterScale, pixelForPixel);
+    if (!raster.surface && !packed) {
         cairo_restore(cr);
         return;
     }
-    if (pose.scale == 1 && isAxisAligned(cr, scale)) {
+    if (pixelForPixel) {
         double deviceX = raster.pixelX / scale, deviceY = raster.pixelY / scale;
         cairo_user_to_device(cr, &deviceX, &deviceY);
         cairo_identity_matrix(cr);
+        if (packed) {
+            text::paintPacked(cr, *packed, std::round(deviceX), std::round(deviceY), pose.opacity);
+            cairo_restore(cr);
+            return;
+        }
         cairo_set_source_surface(cr, raster.surface, std::round(deviceX), std::round(deviceY));
     } else {
         cairo_scale(cr, 1 / rasterScale, 1 / rasterScale);

@@ -186,6 +186,15 @@ const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPie
     return used.raster;
 }
 
+ArtRasterCache::ForPaint ArtRasterCache::rasterForPaint(const Drawing& drawing, const DrawingPiece& piece,
+                                                        double deviceScale, bool canPaintPacked)
+{
+    Entry& used = entry(drawing, piece, deviceScale);
+    rasters_.markPainted(used);
+    const text::PackedPixels* packed = rasters_.packedForPaint(used, canPaintPacked);
+    return {used.raster, packed};
+}
+
 void ArtRasterCache::prefetch(const Drawing& drawing, const DrawingPiece& piece, double deviceScale)
 {
     entry(drawing, piece, deviceScale);

@@ -44,10 +44,20 @@ public:
 
     // The raster of the piece at the scale, made on first use, for the paint.
     const ArtRaster& raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
+    // The same, or its packed pixels (then its surface is null) when the paint can
+    // draw them as they are (see text::RasterLru::packedForPaint).
+    struct ForPaint {
+        const ArtRaster& raster;
+        const text::PackedPixels* packed;
+    };
+    ForPaint rasterForPaint(const Drawing& drawing, const DrawingPiece& piece, double deviceScale, bool canPaintPacked);
     // Makes the raster ahead of its first paint, or keeps it as it is.
     void prefetch(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
     // Packs one raster the latest paint did not use; false when none is left to pack.
     bool packOne() { return rasters_.packOneUnpainted(); }
+    // Unpacks one raster the latest paint drew packed; false when none is left.
+    bool unpackOne() { return rasters_.unpackOnePainted(); }
+    bool drewPacked() const { return rasters_.drewPacked(); }
     // Evicts, least recently used first, what the current epoch has not used, until
     // the budget holds. Making a raster does so by itself until a look-ahead aims;
     // then the look-ahead calls it once its aim is done, so that what its later

@@ -100,6 +100,9 @@ void LookAhead::noteTap(std::string path)
 
 void LookAhead::follow(const Stage& stage)
 {
+    // A first showing draws packed rasters as they are; unpacked, they cost the
+    // next frames only a copy.
+    unpacking_ = unpacking_ || renderer_.drewPacked();
     const int page = stage.pages().currentPage();
     if (page != page_) {
         // Taps noted just before the page changed led here; they are not replayed.
@@ -136,9 +139,12 @@ bool LookAhead::work(double budgetMs, const std::function<bool()>& interrupted)
 {
     const double start = threadCpuMillis();
     while (hasWork() && threadCpuMillis() - start < budgetMs && !(interrupted && interrupted())) {
-        // Packing first, as it keeps memory down; then rasters, as what is noted
-        // is nearer than what scouts will find.
-        if (packing_) {
+        // Unpacking what the screen shows first, as the next frame may need it;
+        // packing next, as it keeps memory down; then rasters, as what is noted is
+        // nearer than what scouts will find.
+        if (unpacking_) {
+            unpacking_ = renderer_.unpackOne();
+        } else if (packing_) {
             packing_ = renderer_.packOne();
         } else if (!items_.empty() && renderer_.rasterBytes() > maximumRasterBytes) {
             // Within reach is more than memory allows: what is left shows cold.

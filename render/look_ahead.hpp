@@ -53,7 +53,7 @@ public:
     // Cheap when nothing changed; call after each painted frame.
     void follow(const Stage& stage);
 
-    bool hasWork() const { return packing_ || releasePending_ || !scouts_.empty() || !items_.empty(); }
+    bool hasWork() const { return unpacking_ || packing_ || releasePending_ || !scouts_.empty() || !items_.empty(); }
     // Works until about budgetMs of CPU time are spent, or until interrupted()
     // says input is waiting (asked between pieces of work). Returns hasWork().
     bool work(double budgetMs, const std::function<bool()>& interrupted);
@@ -92,6 +92,7 @@ private:
     std::string buttons_;              // the shown buttons' paths at the last aim
     std::vector<std::string> taps_;    // on the current page, since it was entered
     bool tapsChanged_ = false;
+    bool unpacking_ = false;           // the screen shows rasters drawn packed
     bool packing_ = false;             // rasters the screen does not show may be packable
     bool releasePending_ = false;      // once the aim is done, what it did not reach may go
     std::deque<Scout> scouts_;

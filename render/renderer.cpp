@@ -199,6 +199,11 @@ bool Renderer::packOne()
     return artRasters_.packOne() || rasters_.packOne();
 }
 
+bool Renderer::unpackOne()
+{
+    return artRasters_.unpackOne() || rasters_.unpackOne();
+}
+
 void Renderer::releaseUnused()
 {
     const std::size_t before = artRasters_.memoryBytes() + rasters_.memoryBytes();

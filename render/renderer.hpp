@@ -71,6 +71,11 @@ public:
     // Packs one raster that the latest paint did not use (see text/raster_lru.hpp);
     // false when none is left to pack.
     bool packOne();
+    // While a look-ahead aims, a paint draws a packed raster without unpacking it
+    // (see text/raster_lru.hpp); this unpacks one that the latest paint drew so, for
+    // the frames that follow; false when none is left.
+    bool unpackOne();
+    bool drewPacked() const { return artRasters_.drewPacked() || rasters_.drewPacked(); }
     // Evicts rasters over the caches' budgets and lets go of the parsed drawings
     // (with their rasters) that the current paint, or the look-ahead's current aim,
     // has not used, but for a few recent ones, and of the masked groups' pixels

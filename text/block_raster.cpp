@@ -122,19 +122,28 @@ void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlock& block, double x, 
         cairo_restore(cr);
         return;
     }
-    const BlockRaster& made = raster(block, deviceScale, revision);
-    if (!made.surface)
-        return;
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
     const bool pixelAligned = matrix.xy == 0 && matrix.yx == 0 && std::abs(matrix.xx - deviceScale) < 1e-9
         && std::abs(matrix.yy - deviceScale) < 1e-9;
+    Entry& used = entry(block, deviceScale, revision);
+    rasters_.markPainted(used);
+    // A raster copied pixel for pixel may be painted while packed (see text/raster_lru.hpp).
+    const PackedPixels* packed = rasters_.packedForPaint(used, pixelAligned);
+    const BlockRaster& made = used.raster;
+    if (!made.surface && !packed)
+        return;
 
     cairo_save(cr);
     if (pixelAligned) {
         double deviceX = x + made.originX, deviceY = y + made.originY;
         cairo_user_to_device(cr, &deviceX, &deviceY);
         cairo_identity_matrix(cr);
+        if (packed) {
+            paintPacked(cr, *packed, std::round(deviceX), std::round(deviceY));
+            cairo_restore(cr);
+            return;
+        }
         cairo_set_source_surface(cr, made.surface, std::round(deviceX), std::round(deviceY));
     } else {
         cairo_translate(cr, x + made.originX, y + made.originY);

@@ -76,6 +76,9 @@ public:
     void prefetch(const TextBlock& block, double deviceScale);
     // Packs one raster the latest paint did not use; false when none is left to pack.
     bool packOne() { return rasters_.packOneUnpainted(); }
+    // Unpacks one raster the latest paint drew packed; false when none is left.
+    bool unpackOne() { return rasters_.unpackOnePainted(); }
+    bool drewPacked() const { return rasters_.drewPacked(); }
     // Evicts, least recently used first, what the current epoch has not used, until
     // the limits hold. Making a raster does so by itself until a look-ahead aims;
     // then the look-ahead calls it once its aim is done.

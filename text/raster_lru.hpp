@@ -11,10 +11,11 @@
 // dense phone's scale packs into less than 0.3 MB) and lettering, mostly the
 // transparent pixels around its strokes, three to six times. One that does not
 // pack to half its size stays as it is. Unpacking gives back the very same
-// pixels, at about the cost of writing them once, so a page made ahead and
-// packed shows in a millisecond or two. Raster is any record with a
-// `cairo_surface_t* surface` (null when nothing is drawn) and a `bytes()` of its
-// pixel memory.
+// pixels, at about the cost of writing them once into new memory; while a
+// look-ahead aims, a page made ahead and packed is first painted straight from
+// its words (see paintPacked) and unpacked in idle time after. Raster is any
+// record with a `cairo_surface_t* surface` (null when nothing is drawn) and a
+// `bytes()` of its pixel memory.
 #pragma once
 
 #include <cairo.h>
@@ -93,6 +94,27 @@ inline bool packPixels(cairo_surface_t* surface, PackedPixels& packed, std::size
     return true;
 }
 
+// Writes out one row of packed pixels, reading its words from word on.
+inline void unpackRow(const std::uint32_t*& word, std::uint32_t* out, int width)
+{
+    for (int x = 0; x < width;) {
+        const std::uint32_t count = *word++;
+        if (count & PackedPixels::spanBit) {
+            const std::uint32_t length = count & ~PackedPixels::spanBit;
+            std::memcpy(out + x, word, length * sizeof(std::uint32_t));
+            word += length;
+            x += static_cast<int>(length);
+        } else {
+            const std::uint32_t value = *word++;
+            if (value == 0)
+                std::memset(out + x, 0, count * sizeof(std::uint32_t));
+            else
+                std::fill(out + x, out + x + count, value);
+            x += static_cast<int>(count);
+        }
+    }
+}
+
 // A new surface with the packed pixels; null when cairo cannot make one.
 inline cairo_surface_t* unpackPixels(const PackedPixels& packed)
 {
@@ -105,27 +127,49 @@ inline cairo_surface_t* unpackPixels(const PackedPixels& packed)
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const std::uint32_t* word = packed.words.data();
-    for (int y = 0; y < packed.height; ++y) {
-        auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-        for (int x = 0; x < packed.width;) {
-            const std::uint32_t count = *word++;
-            if (count & PackedPixels::spanBit) {
-                const std::uint32_t length = count & ~PackedPixels::spanBit;
-                std::memcpy(out + x, word, length * sizeof(std::uint32_t));
-                word += length;
-                x += static_cast<int>(length);
-            } else {
-                const std::uint32_t value = *word++;
-                if (value == 0)
-                    std::memset(out + x, 0, count * sizeof(std::uint32_t));
-                else
-                    std::fill(out + x, out + x + count, value);
-                x += static_cast<int>(count);
-            }
-        }
-    }
+    for (int y = 0; y < packed.height; ++y)
+        unpackRow(word, reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride), packed.width);
     cairo_surface_mark_dirty(surface);
     return surface;
+}
+
+// Paints packed pixels onto cr, whose matrix is the identity, with their top-left
+// pixel at (x, y), as a surface of them set there as the source would paint (by
+// OVER, with alpha below 1 as cairo_paint_with_alpha): band by band through a
+// scratch of a few rows kept from paint to paint. Each pixel is composited on
+// its own, so the bands make the very same pixels; and no new memory is written,
+// which costs a page fault for every 4 KiB: a full-stage ground of 6 MB at a
+// dense phone's scale unpacks into new memory in about 4 ms and paints from
+// here in well under one.
+inline void paintPacked(cairo_t* cr, const PackedPixels& packed, double x, double y, double alpha = 1)
+{
+    constexpr std::size_t bandBytes = 256 * 1024;
+    static std::vector<std::uint32_t> scratch;   // rasters are painted on one thread
+    const int stride = cairo_format_stride_for_width(packed.format, packed.width);
+    if (stride <= 0 || packed.height <= 0)
+        return;
+    const int bandRows = std::clamp(static_cast<int>(bandBytes / static_cast<std::size_t>(stride)), 1, packed.height);
+    const std::size_t rowPixels = static_cast<std::size_t>(stride) / 4;
+    if (scratch.size() < rowPixels * bandRows)
+        scratch.resize(rowPixels * bandRows);
+    cairo_save(cr);
+    const std::uint32_t* word = packed.words.data();
+    for (int top = 0; top < packed.height; top += bandRows) {
+        const int rows = std::min(bandRows, packed.height - top);
+        for (int row = 0; row < rows; ++row)
+            unpackRow(word, scratch.data() + rowPixels * row, packed.width);
+        cairo_surface_t* band = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch.data()),
+                                                                    packed.format, packed.width, rows, stride);
+        cairo_set_source_surface(cr, band, x, y + top);
+        if (alpha < 1)
+            cairo_paint_with_alpha(cr, alpha);
+        else
+            cairo_paint(cr);
+        // Let go of the band before its pixels are written over.
+        cairo_set_source_rgba(cr, 0, 0, 0, 0);
+        cairo_surface_destroy(band);
+    }
+    cairo_restore(cr);
 }
 
 template <typename Key, typename Raster>
@@ -184,11 +228,45 @@ public:
         bytes_ += entry.raster.bytes();
     }
 
+    // For a paint: the entry's packed pixels, when a look-ahead aims and the paint
+    // can draw them as they are (see paintPacked); the entry then stays packed until
+    // unpackOnePainted, in idle time, gives it its surface back. Otherwise null,
+    // and a packed entry is unpacked now.
+    const PackedPixels* packedForPaint(Entry& entry, bool canPaintPacked)
+    {
+        if (entry.isPacked && aiming_ && canPaintPacked) {
+            drewPacked_ = true;
+            return &entry.packed;
+        }
+        unpack(entry);
+        return nullptr;
+    }
+
+    // Unpacks one entry that the latest paint drew while it was packed; false when
+    // none is left.
+    bool unpackOnePainted()
+    {
+        if (drewPacked_) {
+            for (Entry& entry : entries_) {
+                if (entry.isPacked && entry.lastPaint == paint_) {
+                    unpack(entry);
+                    if (!entry.isPacked)
+                        return true;
+                }
+            }
+        }
+        drewPacked_ = false;
+        return false;
+    }
+    // Whether the latest paint drew a packed entry that is packed still.
+    bool drewPacked() const { return drewPacked_; }
+
     // Starts a paint: entries used from now on are marked with it, and with a new
     // epoch unless a look-ahead aims (then the epoch runs until its next aim).
     void beginPaint()
     {
         ++paint_;
+        drewPacked_ = false;
         if (!aiming_)
             ++epoch_;
     }
@@ -301,6 +379,7 @@ private:
     std::size_t paint_ = 1;
     std::size_t epoch_ = 0;
     bool aiming_ = false;
+    bool drewPacked_ = false;
 };
 
 }  // namespace amud::text

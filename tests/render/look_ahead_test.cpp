@@ -36,6 +36,7 @@ const Case cases[] = {
     {"a map category", {"key back", "tick 17", "tap button_108", "tick 2"}, "tap z14"},
     {"a map panel after a category", {"key back", "tick 17", "tap button_108", "tick 2", "tap z14", "tick 2"}, "tap z9"},
     {"a swipe onto a tip card", {"key back", "tick 17", "tap button_107", "tick 55", "tap m1", "tick 2"}, "swipe -1"},
+    {"main menu to the topic menu", {"key back", "tick 17"}, "tap button_107"},
 };
 
 bool samePixels(const StageImage& a, const StageImage& b)
@@ -71,26 +72,38 @@ void paintCold(const Case& c, StageImage& image)
 struct Warm {
     std::size_t artMisses = 0;        // rasters the step's first paint had to make
     std::size_t blocksMade = 0;
+    std::size_t bytesAdded = 0;       // raster memory it made or unpacked
 };
 
 // The same, with the look-ahead following the app and working for workBudgetMs
 // (all it has, when unbounded) before the step.
-Warm paintWarm(const Case& c, StageImage& image, double workBudgetMs)
-{
+struct WarmRun {
     testing::SimSession sim;
     Renderer renderer;
-    LookAhead lookAhead(renderer, scale);
-    for (const auto& line : c.before) {
-        runLine(sim, &lookAhead, line);
+    LookAhead lookAhead {renderer, scale};
+
+    Warm paint(const Case& c, StageImage& image, double workBudgetMs)
+    {
+        for (const auto& line : c.before) {
+            runLine(sim, &lookAhead, line);
+            image.paint(renderer, sim.stage());
+            lookAhead.follow(sim.stage());
+        }
+        lookAhead.work(workBudgetMs, nullptr);
+        const std::size_t misses = renderer.artRasters().misses();
+        const std::size_t blocks = renderer.rasters().rasterCount();
+        const std::size_t bytes = renderer.rasterBytes();
+        runLine(sim, &lookAhead, c.step);
         image.paint(renderer, sim.stage());
-        lookAhead.follow(sim.stage());
+        return {renderer.artRasters().misses() - misses, renderer.rasters().rasterCount() - blocks,
+                renderer.rasterBytes() > bytes ? renderer.rasterBytes() - bytes : 0};
     }
-    lookAhead.work(workBudgetMs, nullptr);
-    const std::size_t misses = renderer.artRasters().misses();
-    const std::size_t blocks = renderer.rasters().rasterCount();
-    runLine(sim, &lookAhead, c.step);
-    image.paint(renderer, sim.stage());
-    return {renderer.artRasters().misses() - misses, renderer.rasters().rasterCount() - blocks};
+};
+
+Warm paintWarm(const Case& c, StageImage& image, double workBudgetMs)
+{
+    WarmRun run;
+    return run.paint(c, image, workBudgetMs);
 }
 
 TEST(LookAhead, AShowingMadeAheadIsTheSamePixelsAsAColdOneAndRasterisesNothing)
@@ -104,6 +117,34 @@ TEST(LookAhead, AShowingMadeAheadIsTheSamePixelsAsAColdOneAndRasterisesNothing)
         EXPECT_EQ(made.artMisses, 0u) << "the step's first showing rasterised drawings";
         EXPECT_EQ(made.blocksMade, 0u) << "the step's first showing laid out text blocks";
     }
+}
+
+// A first showing paints what was made ahead straight from its packed runs, writing
+// no new memory (the page faults of a fresh raster were most of a first showing's
+// time); idle time then unpacks it, and the frames after are the same pixels again.
+TEST(LookAhead, AFirstShowingPaintsPackedRastersAsTheyAreAndIdleTimeUnpacksThem)
+{
+    std::size_t paintedPacked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageImage cold(scale), warm(scale), later(scale);
+        paintCold(c, cold);
+        WarmRun run;
+        const Warm made = run.paint(c, warm, std::numeric_limits<double>::infinity());
+        EXPECT_EQ(made.bytesAdded, 0u) << "the step's first showing unpacked or made rasters";
+        // A step that keeps the ground and shows only small new rasters has none packed.
+        if (!run.renderer.drewPacked())
+            continue;
+        ++paintedPacked;
+        run.lookAhead.follow(run.sim.stage());
+        run.lookAhead.work(std::numeric_limits<double>::infinity(), nullptr);
+        EXPECT_FALSE(run.renderer.drewPacked());
+        later.paint(run.renderer, run.sim.stage());
+        EXPECT_TRUE(samePixels(cold, later));
+        EXPECT_FALSE(run.renderer.drewPacked()) << "a later frame still paints from packed runs";
+    }
+    // Entering another section shows another ground, packed ahead.
+    EXPECT_GE(paintedPacked, 4u);
 }
 
 TEST(LookAhead, APageShownBeforeTheLookAheadFinishedIsStillRight)
