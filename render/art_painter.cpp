@@ -93,12 +93,15 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         double deviceX = raster.pixelX / scale, deviceY = raster.pixelY / scale;
         cairo_user_to_device(cr, &deviceX, &deviceY);
         cairo_identity_matrix(cr);
-        if (packed) {
-            text::paintPacked(cr, *packed, std::round(deviceX), std::round(deviceY), pose.opacity);
+        if (packed && !survey) {
+            text::paintPacked(cr, *packed, static_cast<int>(std::round(deviceX)), static_cast<int>(std::round(deviceY)),
+                              pose.opacity);
             cairo_restore(cr);
             return;
         }
-        cairo_set_source_surface(cr, raster.surface, std::round(deviceX), std::round(deviceY));
+        cairo_surface_t* source = packed ? text::packedStandIn(*packed) : cairo_surface_reference(raster.surface);
+        cairo_set_source_surface(cr, source, std::round(deviceX), std::round(deviceY));
+        cairo_surface_destroy(source);
     } else {
         cairo_scale(cr, 1 / rasterScale, 1 / rasterScale);
         cairo_set_source_surface(cr, raster.surface, raster.pixelX, raster.pixelY);

@@ -139,12 +139,14 @@ void BlockRasterCache::drawBlock(cairo_t* cr, const TextBlock& block, double x, 
         double deviceX = x + made.originX, deviceY = y + made.originY;
         cairo_user_to_device(cr, &deviceX, &deviceY);
         cairo_identity_matrix(cr);
-        if (packed) {
-            paintPacked(cr, *packed, std::round(deviceX), std::round(deviceY));
+        if (packed && !composite) {
+            paintPacked(cr, *packed, static_cast<int>(std::round(deviceX)), static_cast<int>(std::round(deviceY)));
             cairo_restore(cr);
             return;
         }
-        cairo_set_source_surface(cr, made.surface, std::round(deviceX), std::round(deviceY));
+        cairo_surface_t* source = packed ? packedStandIn(*packed) : cairo_surface_reference(made.surface);
+        cairo_set_source_surface(cr, source, std::round(deviceX), std::round(deviceY));
+        cairo_surface_destroy(source);
     } else {
         cairo_translate(cr, x + made.originX, y + made.originY);
         cairo_scale(cr, 1 / deviceScale, 1 / deviceScale);

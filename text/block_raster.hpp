@@ -53,7 +53,8 @@ public:
     // A block whose text the app computes gives the revision of its text: a raster of
     // another revision is dropped and made again, so a changed text never shows stale.
     // Given composite, the raster is set as cr's source where it lands and composite
-    // is called in place of painting it (to survey a paint without painting).
+    // is called in place of painting it (to survey a paint without painting); a
+    // raster left packed is stood for by a surface of its size (see packedStandIn).
     void drawBlock(cairo_t* cr, const TextBlock& block, double x, double y, double deviceScale,
                    std::uint64_t revision = 0, const std::function<void(cairo_t*)>& composite = {});
 

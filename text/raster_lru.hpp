@@ -24,6 +24,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <map>
@@ -115,6 +116,17 @@ inline void unpackRow(const std::uint32_t*& word, std::uint32_t* out, int width)
     }
 }
 
+// Passes over one row of packed pixels without writing it.
+inline void skipRow(const std::uint32_t*& word, int width)
+{
+    for (int x = 0; x < width;) {
+        const std::uint32_t count = *word++;
+        const std::uint32_t length = count & ~PackedPixels::spanBit;
+        word += (count & PackedPixels::spanBit) ? length : 1;
+        x += static_cast<int>(length);
+    }
+}
+
 // A new surface with the packed pixels; null when cairo cannot make one.
 inline cairo_surface_t* unpackPixels(const PackedPixels& packed)
 {
@@ -134,28 +146,34 @@ inline cairo_surface_t* unpackPixels(const PackedPixels& packed)
 }
 
 // Paints packed pixels onto cr, whose matrix is the identity, with their top-left
-// pixel at (x, y), as a surface of them set there as the source would paint (by
-// OVER, with alpha below 1 as cairo_paint_with_alpha): band by band through a
-// scratch of a few rows kept from paint to paint. Each pixel is composited on
-// its own, so the bands make the very same pixels; and no new memory is written,
-// which costs a page fault for every 4 KiB: a full-stage ground of 6 MB at a
-// dense phone's scale unpacks into new memory in about 4 ms and paints from
-// here in well under one.
-inline void paintPacked(cairo_t* cr, const PackedPixels& packed, double x, double y, double alpha = 1)
+// pixel at whole device pixel (x, y), as a surface of them set there as the source
+// would paint (by OVER, with alpha below 1 as cairo_paint_with_alpha): band by
+// band through a scratch of a few rows kept from paint to paint, and only the
+// rows within cr's clip. Each pixel is composited on its own, so the bands make
+// the very same pixels; and no new memory is written, which costs a page fault
+// for every 4 KiB: a full-stage ground of 6 MB at a dense phone's scale unpacks
+// into new memory in about 4 ms and paints from here in well under one.
+inline void paintPacked(cairo_t* cr, const PackedPixels& packed, int x, int y, double alpha = 1)
 {
     constexpr std::size_t bandBytes = 256 * 1024;
     static std::vector<std::uint32_t> scratch;   // rasters are painted on one thread
     const int stride = cairo_format_stride_for_width(packed.format, packed.width);
     if (stride <= 0 || packed.height <= 0)
         return;
+    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    const int first = std::clamp(static_cast<int>(std::floor(clipTop)) - y, 0, packed.height);
+    const int end = std::clamp(static_cast<int>(std::ceil(clipBottom)) - y, first, packed.height);
     const int bandRows = std::clamp(static_cast<int>(bandBytes / static_cast<std::size_t>(stride)), 1, packed.height);
     const std::size_t rowPixels = static_cast<std::size_t>(stride) / 4;
     if (scratch.size() < rowPixels * bandRows)
         scratch.resize(rowPixels * bandRows);
     cairo_save(cr);
     const std::uint32_t* word = packed.words.data();
-    for (int top = 0; top < packed.height; top += bandRows) {
-        const int rows = std::min(bandRows, packed.height - top);
+    for (int row = 0; row < first; ++row)
+        skipRow(word, packed.width);
+    for (int top = first; top < end; top += bandRows) {
+        const int rows = std::min(bandRows, end - top);
         for (int row = 0; row < rows; ++row)
             unpackRow(word, scratch.data() + rowPixels * row, packed.width);
         cairo_surface_t* band = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch.data()),
@@ -170,6 +188,14 @@ inline void paintPacked(cairo_t* cr, const PackedPixels& packed, double x, doubl
         cairo_surface_destroy(band);
     }
     cairo_restore(cr);
+}
+
+// A surface of the packed pixels' size and format whose pixels are never read: it
+// stands for them where only their place and size matter (a paint survey). Its
+// memory is mapped but never written, so it costs no page faults.
+inline cairo_surface_t* packedStandIn(const PackedPixels& packed)
+{
+    return cairo_image_surface_create(packed.format, packed.width, packed.height);
 }
 
 template <typename Key, typename Raster>

@@ -76,17 +76,19 @@ struct Warm {
 };
 
 // The same, with the look-ahead following the app and working for workBudgetMs
-// (all it has, when unbounded) before the step.
+// (all it has, when unbounded) before the step, and each frame painted where it
+// changed, as the window paints.
 struct WarmRun {
     testing::SimSession sim;
     Renderer renderer;
     LookAhead lookAhead {renderer, scale};
+    FrameDamage damage;
 
     Warm paint(const Case& c, StageImage& image, double workBudgetMs)
     {
         for (const auto& line : c.before) {
             runLine(sim, &lookAhead, line);
-            image.paint(renderer, sim.stage());
+            image.paint(renderer, sim.stage(), damage);
             lookAhead.follow(sim.stage());
         }
         lookAhead.work(workBudgetMs, nullptr);
@@ -94,7 +96,7 @@ struct WarmRun {
         const std::size_t blocks = renderer.rasters().rasterCount();
         const std::size_t bytes = renderer.rasterBytes();
         runLine(sim, &lookAhead, c.step);
-        image.paint(renderer, sim.stage());
+        image.paint(renderer, sim.stage(), damage);
         return {renderer.artRasters().misses() - misses, renderer.rasters().rasterCount() - blocks,
                 renderer.rasterBytes() > bytes ? renderer.rasterBytes() - bytes : 0};
     }
