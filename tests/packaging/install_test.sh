@@ -1,10 +1,11 @@
 #!/bin/bash
 # An install into a temporary DESTDIR, as `make install` does it: every file of
 # installed_files.txt is there under the prefix and nothing else is; the
-# installed programs run; the desktop entry, the AppStream record and the
-# manual pages pass their validators without a finding; the icons have their
-# sizes; and `uninstall` removes exactly the installed files, leaving a file of
-# another program's beside them. The build's own install manifest is kept.
+# installed programs run (the app in a window, from its installed module); the
+# desktop entry, the AppStream record and the manual pages pass their validators
+# without a finding; the icons have their sizes; and `uninstall` removes exactly
+# the installed files, leaving a file of another program's beside them. The
+# build's own install manifest is kept.
 # Usage: install_test.sh BUILD_DIR VERSION
 set -uo pipefail
 build="$1"
@@ -34,6 +35,13 @@ diff -u "$work/expected" "$work/actual" >"$work/tree.diff" || { cat "$work/tree.
 for program in amud amud-sim amud-content-check; do
   file -b "$root/bin/$program" | grep -q 'not stripped' && fail "$program is installed with its symbols"
 done
+# The installed launcher finds the installed app's module: on a display of its
+# own, it paints the first page.
+xvfb-run -a -s "-nolisten tcp" sh -c '
+  AMUD_REPORT_FIRST_FRAME=1 SDL_AUDIODRIVER=dummy "$1" 2>"$2" & pid=$!
+  for _ in $(seq 200); do grep -q "first page painted" "$2" || ! kill -0 $pid 2>/dev/null && break; sleep 0.1; done
+  kill $pid 2>/dev/null' sh "$root/bin/amud" "$work/window.err"
+grep -q "first page painted" "$work/window.err" || fail "the installed amud paints no first page: $(cat "$work/window.err")"
 
 # The desktop entry: valid, named in both languages, and its icon is installed.
 desktop="$root/share/applications/org.example.amud.desktop"
