@@ -1,10 +1,10 @@
 #!/bin/bash
 # The launcher finds the app's module from its own file, at ../libexec/amud/ beside
 # it: started through a link from another folder, and from another working
-# directory, it still loads it and paints the first page. A copy of it whose
-# module is missing, is not a shared object, or has no entry point says which
-# file and why on standard error and exits non-zero, instead of running a window
-# with nothing in it.
+# directory, it still loads it, paints the first page and gives the window its
+# icon. A copy of it whose module is missing, is not a shared object, or has no
+# entry point says which file and why on standard error and exits non-zero,
+# instead of running a window with nothing in it.
 # Usage: app_module_test.sh AMUD
 set -euo pipefail
 amud="$(realpath "$1")"
@@ -20,6 +20,15 @@ app_pid=$!
 for _ in $(seq 100); do grep -q "first page painted" "$work/linked.err" 2>/dev/null && break; sleep 0.1; done
 grep -q "first frame presented" "$work/linked.err" || fail "no plain first frame through a link: $(cat "$work/linked.err")"
 grep -q "first page painted" "$work/linked.err" || fail "no first page through a link: $(cat "$work/linked.err")"
+# The icon is set once the first page is painted: 128 × 128, drawn from the artwork.
+wid="$(xdotool search --name 'Amud$' | head -n1)"
+icon=""
+for _ in $(seq 50); do
+  icon="$(xprop -id "$wid" -notype 32c _NET_WM_ICON 2>/dev/null | head -c 200 || true)"
+  echo "$icon" | grep -q '= 128, 128,' && break
+  sleep 0.1
+done
+echo "$icon" | grep -q '= 128, 128,' || fail "the window has no 128 x 128 icon: ${icon:-no _NET_WM_ICON}"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
