@@ -75,22 +75,28 @@ SDL_Window* openWindowWithPlainFrame(bool report)
 }
 
 // Where the module is: found from the launcher's own file, never from the
-// current directory or the library path.
-std::filesystem::path appModulePath()
+// current directory or the library path; empty when the launcher's own
+// directory is unknown.
+std::string appModulePath()
 {
-    std::filesystem::path base;
-    if (char* dir = SDL_GetBasePath()) {
-        base = dir;
-        SDL_free(dir);
-    }
-    return (base / appModuleRelativePath).lexically_normal();
+    char* dir = SDL_GetBasePath();
+    if (!dir)
+        return {};
+    const std::filesystem::path base = dir;
+    SDL_free(dir);
+    return (base / appModuleRelativePath).lexically_normal().string();
 }
 
 // Loads the module and runs the app in the window; a module that is missing or
 // cannot be loaded is said, with its path and the loader's reason.
 int runAppModule(const AppStart& start)
 {
-    const std::string path = appModulePath().string();
+    const std::string path = appModulePath();
+    if (path.empty()) {
+        std::fprintf(stderr, "amud: cannot find the app's module: the launcher's own directory is unknown (%s)\n",
+                     SDL_GetError());
+        return 1;
+    }
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         std::fprintf(stderr, "amud: cannot load the app's module %s: %s\n", path.c_str(), dlerror());
