@@ -45,6 +45,10 @@ const Case cases[] = {
     {"the intro's first stage and its handover", {}, {"tick 80"}},
     {"the intro's end, the menu entrance and its title reveal", {"tick 205"}, {"tick 100"}},
     {"the menu entrance after Back", {}, {"key back", "tick 20"}},
+    // Away, the menu's rasters were packed (render/art_raster_cache.hpp); its entrance
+    // moves them again.
+    {"the menu entrance coming back to it", {"key back", "tick 40", "tap button_106", "tick 32", "swipe -1", "tick 12"},
+     {"key back", "tick 30"}},
     {"the topic menu reveal", toMainMenu, {"tap button_107", "tick 56"}},
     {"page changes: a topic, swipes both ways, into the next topic",
      toTopicMenu,
