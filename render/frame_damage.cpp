@@ -27,13 +27,6 @@ constexpr std::size_t matchWindow = 64;
 // A damage of more than this share of the target is painted whole.
 constexpr double wholeShare = 0.7;
 
-// The pixels wholly within an item's clip.
-PixelBox insideClip(const PaintItem& item)
-{
-    return {static_cast<int>(std::ceil(item.clip[0])), static_cast<int>(std::ceil(item.clip[1])),
-            static_cast<int>(std::floor(item.clip[2])), static_cast<int>(std::floor(item.clip[3]))};
-}
-
 // The same raster, placed and faded alike, only under another clip (a reveal):
 // within both clips it gives every pixel the same.
 bool onlyClipDiffers(const PaintItem& a, const PaintItem& b)
@@ -46,21 +39,6 @@ bool onlyClipDiffers(const PaintItem& a, const PaintItem& b)
         return false;
     constexpr int poseSize = 4;   // opacity, x, y, scale: the rest of the shape is the pose's clip
     return std::equal(a.shape, a.shape + poseSize, b.shape);
-}
-
-// What of box lies outside cut, as up to four boxes added to out.
-void subtract(const PixelBox& box, const PixelBox& cut, std::vector<PixelBox>& out)
-{
-    const PixelBox both = intersect(box, cut);
-    if (both.isEmpty()) {
-        out.push_back(box);
-        return;
-    }
-    for (const PixelBox& band : {PixelBox {box.x0, box.y0, box.x1, both.y0}, PixelBox {box.x0, both.y1, box.x1, box.y1},
-                                 PixelBox {box.x0, both.y0, both.x0, both.y1}, PixelBox {both.x1, both.y0, box.x1, both.y1}}) {
-        if (!band.isEmpty())
-            out.push_back(band);
-    }
 }
 
 }  // namespace

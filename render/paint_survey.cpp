@@ -83,6 +83,26 @@ PixelBox intersect(const PixelBox& a, const PixelBox& b)
     return both.isEmpty() ? PixelBox {} : both;
 }
 
+void subtract(const PixelBox& box, const PixelBox& cut, std::vector<PixelBox>& out)
+{
+    const PixelBox both = intersect(box, cut);
+    if (both.isEmpty()) {
+        out.push_back(box);
+        return;
+    }
+    for (const PixelBox& band : {PixelBox {box.x0, box.y0, box.x1, both.y0}, PixelBox {box.x0, both.y1, box.x1, box.y1},
+                                 PixelBox {box.x0, both.y0, both.x0, both.y1}, PixelBox {both.x1, both.y0, box.x1, both.y1}}) {
+        if (!band.isEmpty())
+            out.push_back(band);
+    }
+}
+
+PixelBox insideClip(const PaintItem& item)
+{
+    return {static_cast<int>(std::ceil(item.clip[0])), static_cast<int>(std::ceil(item.clip[1])),
+            static_cast<int>(std::floor(item.clip[2])), static_cast<int>(std::floor(item.clip[3]))};
+}
+
 bool PaintItem::staysWhole() const
 {
     switch (kind) {
@@ -116,6 +136,7 @@ void PaintSurvey::composite(cairo_t* cr, PaintItem item)
         cairo_matrix_t place;
         cairo_matrix_multiply(&place, &toUser, &user);
         store(item.place, place);
+        item.opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
         const bool copied = !item.staysWhole();
         const double magnification = std::max(std::hypot(place.xx, place.yx), std::hypot(place.xy, place.yy));
         const int margin = copied ? 0 : 2 + static_cast<int>(std::ceil(magnification));

@@ -24,6 +24,8 @@ struct PixelBox {
 
 PixelBox unite(const PixelBox& a, const PixelBox& b);
 PixelBox intersect(const PixelBox& a, const PixelBox& b);
+// What of box lies outside cut, as up to four boxes added to out.
+void subtract(const PixelBox& box, const PixelBox& cut, std::vector<PixelBox>& out);
 
 struct PaintItem {
     // A masked object's three items bracket what it paints: its content, then (after
@@ -37,6 +39,7 @@ struct PaintItem {
     double clip[4] = {};        // the clip's extent, device pixels, as cairo holds it
     double shape[8] = {};       // a layer's pose (opacity, x, y, scale, clip); a mask's area
     PixelBox box;               // every device pixel it can change
+    bool opaque = false;        // its source has no alpha
 
     static PaintItem of(Kind kind, std::uint64_t source, std::uint64_t part = 0)
     {
@@ -57,6 +60,9 @@ struct PaintItem {
 
     bool operator==(const PaintItem&) const = default;
 };
+
+// The pixels wholly within the item's clip.
+PixelBox insideClip(const PaintItem& item);
 
 class PaintSurvey {
 public:

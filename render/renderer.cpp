@@ -230,6 +230,7 @@ void Renderer::survey(cairo_t* cr, const Stage& stage, PaintSurvey& survey)
 {
     survey_ = &survey;
     groupPlans_.clear();
+    groundCover_ = {};
     paintStage(cr, stage);
     survey_ = nullptr;
 }
@@ -244,8 +245,18 @@ void Renderer::paintStage(cairo_t* cr, const Stage& stage)
     if (survey_) {
         survey_->covering(cr, PaintItem::of(PaintItem::Kind::Ground,
                                             ground ? ground->serial() : static_cast<std::uint64_t>(page), ground ? 1 : 0));
-        if (ground)
+        if (ground) {
+            const std::size_t first = survey_->items().size();
             painter_.paint(cr, *ground, 1, ButtonState::Up, survey_);
+            // Where the ground lands opaque, pixel for pixel and wholly within the
+            // stage, nothing beneath it shows: a part painted there needs no margin colour.
+            for (std::size_t i = first; i < survey_->items().size(); ++i) {
+                const PaintItem& piece = survey_->items()[i];
+                const PixelBox cover = intersect(piece.box, insideClip(piece));
+                if (piece.opaque && piece.shape[0] == 1 && !piece.staysWhole() && cover.area() > groundCover_.area())
+                    groundCover_ = cover;
+            }
+        }
     } else if (ground) {
         painter_.paint(cr, *ground, 1);
     } else {
@@ -274,7 +285,13 @@ void Renderer::paintWithin(cairo_t* cr, int pixelWidth, int pixelHeight, const S
         cairo_save(cr);
         cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
         cairo_clip(cr);
-        fitStageToSurface(cr, pixelWidth, pixelHeight, letterbox);
+        std::vector<PixelBox> margins;
+        subtract(box, groundCover_, margins);
+        setRgb(cr, letterbox);
+        for (const PixelBox& margin : margins)
+            cairo_rectangle(cr, margin.x0, margin.y0, margin.x1 - margin.x0, margin.y1 - margin.y0);
+        cairo_fill(cr);
+        mapStageToSurface(cr, pixelWidth, pixelHeight);
         paintStage(cr, stage);
         cairo_restore(cr);
     }

@@ -116,6 +116,7 @@ private:
     };
     std::vector<GroupPlan> groupPlans_;
     int ownGroupsSurveyed_ = 0;   // the survey is within this many of them
+    PixelBox groundCover_;        // where the surveyed ground is opaque
     bool paintingParts_ = false;
     bool aiming_ = false;
 };
