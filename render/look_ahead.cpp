@@ -133,6 +133,9 @@ void LookAhead::aim(const Stage& stage)
     scouts_.push_back({page_, taps_, {Step::Kind::Swipe, 1, {}}});
     for (const auto& path : paths)
         scouts_.push_back({page_, taps_, {Step::Kind::Tap, 0, path}});
+    // Last, the states a finger or a mouse gives the shown buttons.
+    for (const auto& path : paths)
+        scouts_.push_back({page_, taps_, {Step::Kind::Press, 0, path}});
 }
 
 bool LookAhead::work(double budgetMs, const std::function<bool()>& interrupted)
@@ -196,15 +199,28 @@ void LookAhead::runScout(const Scout& scout)
         if (!tap(stage, scout.step.path))
             return;
         break;
+    case Step::Kind::Press: press(stage, scout.step.path); return;
     }
     note(stage.pages(), stage.pages().currentPage());
     playOut(true);
 }
 
+void LookAhead::press(Stage& stage, const std::string& path)
+{
+    const auto found = shownButtonsNamed(stage.pages(), path);
+    if (found.size() != 1)
+        return;
+    const Point at = found.front()->stageHitArea().centre();
+    stage.pointerMove(at);
+    note(stage.pages(), stage.pages().currentPage());
+    stage.pointerDown(at);
+    note(stage.pages(), stage.pages().currentPage());
+}
+
 void LookAhead::note(const DisplayObject& root, int page)
 {
     if (const art::Drawing* ground = renderer_.art().ground(page))
-        noteDrawing(*ground);
+        noteDrawing(*ground, ButtonState::Up);
     forEachShown(root, [this](const DisplayObject& node) { noteNode(node); });
 }
 
@@ -216,18 +232,19 @@ void LookAhead::noteNode(const DisplayObject& node)
         if (!block->isComputed() && block->hasFaces() && noted_.insert(&block->content()).second)
             items_.push_back({nullptr, nullptr, &block->content()});
     } else if (const art::Drawing* drawing = renderer_.drawingOf(node)) {
-        noteDrawing(*drawing);
+        const Button* button = node.asButton();
+        noteDrawing(*drawing, button ? button->state() : ButtonState::Up);
     }
 }
 
-void LookAhead::noteDrawing(const art::Drawing& drawing)
+void LookAhead::noteDrawing(const art::Drawing& drawing, ButtonState shown)
 {
-    // Every moving layer, as a later frame shows it. Of a button only its up state:
-    // down shows under a finger and over under a mouse, one small raster at a time
-    // that a frame makes in a millisecond or two, and ahead they would hold as much
-    // memory again as the up states of every button within reach.
+    // Every moving layer, as a later frame shows it. Of a button its up state, and
+    // the state it shows: down and over are made only for the buttons on the screen
+    // (by the scouts that press them), as ahead for every button within reach they
+    // would hold as much memory again as the up states.
     for (const art::DrawingPiece& piece : drawing.pieces()) {
-        if (piece.role == art::DrawingPiece::Role::State && piece.state != ButtonState::Up)
+        if (piece.role == art::DrawingPiece::Role::State && piece.state != ButtonState::Up && piece.state != shown)
             continue;
         if (!piece.ink.isEmpty() && noted_.insert(&piece).second)
             items_.push_back({&drawing, &piece, nullptr});

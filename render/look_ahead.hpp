@@ -5,7 +5,8 @@
 // of the app put on the same page by the app's own moves (and the taps made
 // there since), each of which takes one step (a swipe either way, or a tap on
 // one of the shown buttons, or none: what the page itself plays next) and lets
-// the app play out, noting every drawing and text block it shows. Then it
+// the app play out, noting every drawing and text block it shows; last come the
+// states the shown buttons take under a mouse and a finger. Then it
 // rasterises what they noted that the caches lack, one piece or block at a time,
 // and packs what the screen does not show (see text/raster_lru.hpp).
 // The owner gives it slices of time (while input is idle, in the slack between
@@ -13,6 +14,8 @@
 // it asks for none, so a still screen stays asleep. What it makes lands in the
 // renderer's caches, exactly as a paint would make it: pixels never depend on it.
 #pragma once
+
+#include "app/button.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -64,7 +67,9 @@ public:
 
 private:
     struct Step {
-        enum class Kind { None, Swipe, Tap } kind = Kind::None;
+        // Press: the pointer goes over a shown button and presses it, and the scout
+        // notes what it shows then, without letting go.
+        enum class Kind { None, Swipe, Tap, Press } kind = Kind::None;
         int direction = 0;
         std::string path;
     };
@@ -81,9 +86,10 @@ private:
 
     void aim(const Stage& stage);
     void runScout(const Scout& scout);
+    void press(Stage& stage, const std::string& path);
     void note(const DisplayObject& root, int page);
     void noteNode(const DisplayObject& node);
-    void noteDrawing(const art::Drawing& drawing);
+    void noteDrawing(const art::Drawing& drawing, ButtonState shown);
     void make(const Item& item);
 
     Renderer& renderer_;

@@ -37,6 +37,8 @@ const Case cases[] = {
     {"a map panel after a category", {"key back", "tick 17", "tap button_108", "tick 2", "tap z14", "tick 2"}, "tap z9"},
     {"a swipe onto a tip card", {"key back", "tick 17", "tap button_107", "tick 55", "tap m1", "tick 2"}, "swipe -1"},
     {"main menu to the topic menu", {"key back", "tick 17"}, "tap button_107"},
+    {"a finger on a main menu entry", {"key back", "tick 17"}, "press button_106"},
+    {"a finger on a topic, its caption pressed too", {"key back", "tick 17", "tap button_107", "tick 55"}, "press m1"},
 };
 
 bool samePixels(const StageImage& a, const StageImage& b)
