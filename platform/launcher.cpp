@@ -3,8 +3,9 @@
 // about as soon as any SDL window can: it reads the command line (--help,
 // --version and a bad option answer without a window), opens the window, shows
 // a plain frame in the first page's letterbox colour, and only then loads the
-// app's module, whose libraries (Pango, cairo, librsvg, ICU, SDL_mixer...) take
-// longer to load than the window takes to open, and hands it the window.
+// app's module and hands it the window. Loading the module's libraries (Pango,
+// cairo, librsvg, ICU, SDL_mixer...) alone costs some 20 ms, which the window no
+// longer waits for.
 #include "app/geometry.hpp"
 #include "command_line/command_line.hpp"
 #include "platform/app_module.hpp"
