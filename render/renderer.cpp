@@ -85,8 +85,11 @@ constexpr std::size_t rasterCountLimit = 512;
 constexpr std::size_t artBudgetBytes = 4u << 20;
 
 // Parsed drawings are kept while in use; of the others only the most recently
-// used stay, so that stepping back does not parse them again.
-constexpr std::size_t unusedDrawingsKept = 48;
+// used stay, so that stepping back does not parse them again. A parsed drawing
+// costs about as much as a packed ground, and one with moving layers holds a
+// parsed copy of its document per still run: sixteen cover the page just left,
+// while what one step reaches is in use anyway once a look-ahead aims.
+constexpr std::size_t unusedDrawingsKept = 16;
 
 using art::deviceScaleOf;
 
@@ -312,6 +315,11 @@ void Renderer::beginPaint()
 
 void Renderer::endPaint()
 {
+    // What the screen no longer shows and was packed before goes back to its
+    // packed pixels now: on a new page the last one's ground and lettering would
+    // otherwise stand beside the new ones until idle time packs them.
+    artRasters_.dropUnpainted();
+    rasters_.dropUnpainted();
     // Without a look-ahead to do it in idle time, the paint packs what it no
     // longer shows and lets go of unused drawings itself.
     if (!aiming_) {

@@ -80,6 +80,8 @@ public:
     // Unpacks one raster the latest paint drew packed; false when none is left.
     bool unpackOne() { return rasters_.unpackOnePainted(); }
     bool drewPacked() const { return rasters_.drewPacked(); }
+    // Lets go of the surfaces the latest paint did not use that were packed before.
+    void dropUnpainted() { rasters_.dropUnpaintedSurfaces(); }
     // Evicts, least recently used first, what the current epoch has not used, until
     // the limits hold. Making a raster does so by itself until a look-ahead aims;
     // then the look-ahead calls it once its aim is done.

@@ -13,9 +13,11 @@
 // pack to half its size stays as it is. Unpacking gives back the very same
 // pixels, at about the cost of writing them once into new memory; while a
 // look-ahead aims, a page made ahead and packed is first painted straight from
-// its words (see paintPacked) and unpacked in idle time after. Raster is any
-// record with a `cairo_surface_t* surface` (null when nothing is drawn) and a
-// `bytes()` of its pixel memory.
+// its words (see paintPacked) and unpacked in idle time after. The packed pixels
+// stay beside the unpacked ones, so that once the screen no longer shows the
+// raster its surface can go at once, at no cost. Raster is any record with a
+// `cairo_surface_t* surface` (null when nothing is drawn) and a `bytes()` of its
+// pixel memory.
 #pragma once
 
 #include <cairo.h>
@@ -206,11 +208,13 @@ public:
         Raster raster;
         std::size_t lastUse = 0;     // the last epoch that used it
         std::size_t lastPaint = 0;   // the last paint that used it
-        PackedPixels packed;         // while packed: the pixels, and raster.surface is null
-        bool isPacked = false;
+        // Once packed, the pixels packed; they stay while the entry is unpacked
+        // again, so that its surface can go at once when the screen stops showing it.
+        PackedPixels packed;
         bool packsPoorly = false;    // tried: runs would not save enough
 
-        std::size_t bytes() const { return isPacked ? packed.bytes() : raster.bytes(); }
+        bool isPacked() const { return !raster.surface && !packed.words.empty(); }
+        std::size_t bytes() const { return raster.bytes() + packed.bytes(); }
     };
 
     RasterLru() = default;
@@ -234,7 +238,7 @@ public:
     {
         assert(index_.find(key) == index_.end());
         bytes_ += raster.bytes();
-        entries_.push_front(Entry { key, std::move(raster), 0, 0, PackedPixels {}, false, false });
+        entries_.push_front(Entry { key, std::move(raster), 0, 0, PackedPixels {}, false });
         index_.emplace(std::move(key), entries_.begin());
         return entries_.front();
     }
@@ -242,15 +246,12 @@ public:
     // Gives a packed entry its surface back, the same pixels it had.
     void unpack(Entry& entry)
     {
-        if (!entry.isPacked)
+        if (!entry.isPacked())
             return;
         cairo_surface_t* surface = unpackPixels(entry.packed);
         if (!surface)
             return;
-        bytes_ -= entry.packed.bytes();
         entry.raster.surface = surface;
-        entry.packed = PackedPixels {};
-        entry.isPacked = false;
         bytes_ += entry.raster.bytes();
     }
 
@@ -260,7 +261,7 @@ public:
     // and a packed entry is unpacked now.
     const PackedPixels* packedForPaint(Entry& entry, bool canPaintPacked)
     {
-        if (entry.isPacked && aiming_ && canPaintPacked) {
+        if (entry.isPacked() && aiming_ && canPaintPacked) {
             drewPacked_ = true;
             return &entry.packed;
         }
@@ -274,9 +275,9 @@ public:
     {
         if (drewPacked_) {
             for (Entry& entry : entries_) {
-                if (entry.isPacked && entry.lastPaint == paint_) {
+                if (entry.isPacked() && entry.lastPaint == paint_) {
                     unpack(entry);
-                    if (!entry.isPacked)
+                    if (!entry.isPacked())
                         return true;
                 }
             }
@@ -316,26 +317,32 @@ public:
     {
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
             Entry& entry = *it;
-            if (entry.isPacked || entry.packsPoorly || !entry.raster.surface || entry.lastPaint == paint_)
+            if (entry.packsPoorly || !entry.raster.surface || entry.lastPaint == paint_)
                 continue;
-            const std::size_t before = entry.raster.bytes();
-            if (before < minimumPackedBytes) {
-                entry.packsPoorly = true;
-                continue;
+            if (entry.packed.words.empty()) {
+                const std::size_t before = entry.raster.bytes();
+                if (before < minimumPackedBytes || !packPixels(entry.raster.surface, entry.packed, before / minimumPackRatio)) {
+                    entry.packsPoorly = true;
+                    continue;
+                }
+                bytes_ += entry.packed.bytes();
             }
-            PackedPixels packed;
-            if (!packPixels(entry.raster.surface, packed, before / minimumPackRatio)) {
-                entry.packsPoorly = true;
-                continue;
-            }
-            cairo_surface_destroy(entry.raster.surface);
-            entry.raster.surface = nullptr;
-            entry.packed = std::move(packed);
-            entry.isPacked = true;
-            bytes_ = bytes_ - before + entry.packed.bytes();
+            dropSurface(entry);
             return true;
         }
         return false;
+    }
+
+    // Lets go, at once, of the surfaces of the entries packed before that the
+    // latest paint did not use: the screen has moved on from them, and their
+    // packed pixels give them back when they show again. Packing what was never
+    // packed is left to packOneUnpainted, in time that no frame waits for.
+    void dropUnpaintedSurfaces()
+    {
+        for (Entry& entry : entries_) {
+            if (entry.raster.surface && !entry.packed.words.empty() && entry.lastPaint != paint_)
+                dropSurface(entry);
+        }
     }
 
     const Entry& oldest() const { return entries_.back(); }
@@ -391,6 +398,13 @@ private:
     // Smaller rasters are not worth the bookkeeping, nor is saving less than half.
     static constexpr std::size_t minimumPackedBytes = 16 * 1024;
     static constexpr std::size_t minimumPackRatio = 2;
+
+    void dropSurface(Entry& entry)
+    {
+        bytes_ -= entry.raster.bytes();
+        cairo_surface_destroy(entry.raster.surface);
+        entry.raster.surface = nullptr;
+    }
 
     void release(Entry& entry)
     {

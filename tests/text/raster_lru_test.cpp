@@ -232,21 +232,41 @@ TEST(RasterLru, WhatTheLatestPaintDidNotUsePacksAndUnpacksToTheSamePixels)
     while (rasters.packOneUnpainted())
         ++packedCount;
     EXPECT_EQ(packedCount, 2) << "the flat raster and the lettering; the noise stays, and so does what shows";
-    EXPECT_TRUE(rasters.find("flat")->isPacked);
-    EXPECT_TRUE(rasters.find("lettering")->isPacked);
-    EXPECT_FALSE(rasters.find("noise")->isPacked);
+    EXPECT_TRUE(rasters.find("flat")->isPacked());
+    EXPECT_TRUE(rasters.find("lettering")->isPacked());
+    EXPECT_FALSE(rasters.find("noise")->isPacked());
     EXPECT_TRUE(rasters.find("noise")->packsPoorly);
-    EXPECT_FALSE(rasters.find("shown")->isPacked);
+    EXPECT_FALSE(rasters.find("shown")->isPacked());
     EXPECT_LT(rasters.bytes(), whole / 2 + whole / 4 / 2);
 
-    for (const auto& [name, image] : {std::pair {"flat", &flatCopy}, std::pair {"lettering", &letteringCopy}}) {
-        auto& entry = *rasters.find(name);
-        rasters.unpack(entry);
-        ASSERT_FALSE(entry.isPacked);
-        ASSERT_NE(entry.raster.surface, nullptr);
-        EXPECT_TRUE(samePixels(entry.raster.surface, image->surface)) << name;
-    }
-    EXPECT_EQ(rasters.bytes(), whole);
+    // Unpacked, each keeps its packed pixels too.
+    std::size_t packedCopies = 0;
+    const auto unpackBoth = [&] {
+        for (const auto& [name, image] : {std::pair {"flat", &flatCopy}, std::pair {"lettering", &letteringCopy}}) {
+            auto& entry = *rasters.find(name);
+            rasters.unpack(entry);
+            ASSERT_FALSE(entry.isPacked());
+            ASSERT_NE(entry.raster.surface, nullptr);
+            EXPECT_TRUE(samePixels(entry.raster.surface, image->surface)) << name;
+            packedCopies += entry.packed.bytes();
+        }
+    };
+    unpackBoth();
+    EXPECT_GT(packedCopies, 0u);
+    EXPECT_EQ(rasters.bytes(), whole + packedCopies);
+
+    // A paint shows only the flat raster: the lettering, packed before, lets go
+    // of its surface at once; what was never packed waits for packOneUnpainted.
+    rasters.beginPaint();
+    rasters.markPainted(*rasters.find("flat"));
+    rasters.dropUnpaintedSurfaces();
+    EXPECT_FALSE(rasters.find("flat")->isPacked());
+    EXPECT_TRUE(rasters.find("lettering")->isPacked());
+    EXPECT_FALSE(rasters.find("noise")->isPacked());
+    EXPECT_FALSE(rasters.find("shown")->isPacked());
+    EXPECT_EQ(rasters.bytes(), whole - 200u * 100u * 4u + packedCopies);
+    packedCopies = 0;
+    unpackBoth();
 }
 
 }  // namespace
