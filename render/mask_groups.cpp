@@ -48,19 +48,19 @@ cairo_surface_t* MaskGroups::clearedSurface(Scratch& scratch, int width, int hei
         std::free(scratch.pixels);
         scratch.width = std::max(width, scratch.width);
         scratch.height = std::max(height, scratch.height);
-        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, scratch.width);
+        const int stride = cairo_format_stride_for_width(scratch.format, scratch.width);
         scratch.pixels = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(stride) * scratch.height));
         if (!scratch.pixels) {
             scratch.width = scratch.height = 0;
             return nullptr;
         }
     }
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, scratch.width);
+    const int stride = cairo_format_stride_for_width(scratch.format, scratch.width);
+    const std::size_t pixelBytes = scratch.format == CAIRO_FORMAT_A8 ? 1 : 4;
     for (int y = clear.y0; y < clear.y1; ++y)
-        std::memset(scratch.pixels + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(clear.x0) * 4, 0,
-                    static_cast<std::size_t>(clear.x1 - clear.x0) * 4);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(scratch.pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+        std::memset(scratch.pixels + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(clear.x0) * pixelBytes,
+                    0, static_cast<std::size_t>(clear.x1 - clear.x0) * pixelBytes);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(scratch.pixels, scratch.format, width, height, stride);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;

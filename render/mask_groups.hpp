@@ -11,10 +11,9 @@
 
 #include "render/paint_survey.hpp"
 
-#include <functional>
+#include <cairo.h>
 
-typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
+#include <functional>
 
 namespace amud {
 
@@ -48,6 +47,7 @@ public:
 
 private:
     struct Scratch {
+        cairo_format_t format;
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;
         int neededWidth = 0, neededHeight = 0;   // the most this stretch of paints asked for
@@ -55,7 +55,8 @@ private:
     // A surface of width × height over the scratch's pixels, cleared within clear.
     cairo_surface_t* clearedSurface(Scratch& scratch, int width, int height, const PixelBox& clear);
 
-    Scratch content_, alpha_;
+    // The mask is read for its alpha alone, which A8 holds in a quarter of the memory.
+    Scratch content_ {CAIRO_FORMAT_ARGB32}, alpha_ {CAIRO_FORMAT_A8};
     bool busy_ = false;
 };
 
