@@ -13,4 +13,12 @@ struct EmbeddedFile {
     std::string_view bytes;
 };
 
+// Hands back to the system the memory pages that reading some of an embedded
+// file's bytes brought in: they count in the process's resident memory for as
+// long as it runs, though a parsed drawing or a face copied elsewhere never reads
+// them again. The bytes stay readable (the pages are read again from the
+// executable if they are). Only for bytes of an embedded file: pages of the heap
+// would lose their contents.
+void releaseEmbeddedPages(std::string_view bytes);
+
 }  // namespace amud

@@ -3,6 +3,7 @@
 // ever posts an event, and the main thread does the rest.
 #include "platform/sdl_mixer.hpp"
 
+#include "base/embedded_file.hpp"
 #include "content/sound_assets.hpp"
 
 #include <SDL.h>
@@ -64,13 +65,10 @@ void SdlMixer::startAtOffset(std::string_view slot, int offsetMs)
     if (bytes.empty() || !openDevice())
         return;
     // At most one sound: a start over a sound that plays replaces it.
-    if (music_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
-    }
+    freeMusic();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    musicBytes_ = std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!music_) {
         std::fprintf(stderr, "amud: cannot decode %s: %s\n", it->second.c_str(), Mix_GetError());
         closeDevice();
@@ -107,6 +105,17 @@ bool SdlMixer::openDevice()
     return true;
 }
 
+void SdlMixer::freeMusic()
+{
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    releaseEmbeddedPages(musicBytes_);
+    musicBytes_ = {};
+}
+
 void SdlMixer::reportNoSound(const char* why)
 {
     // Once: a phone without a sound device still runs, silently.
@@ -121,10 +130,7 @@ void SdlMixer::closeDevice()
         return;
     Mix_HookMusicFinished(nullptr);
     Mix_HaltMusic();
-    if (music_) {
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
-    }
+    freeMusic();
     Mix_CloseAudio();
     deviceOpen_ = false;
 }

@@ -34,10 +34,15 @@ public:
 private:
     bool openDevice();
     void closeDevice();
+    // Stops and frees the sound, and lets go of the pages of its recording that
+    // decoding brought in: over hours of listening they would add up to every
+    // recording's size.
+    void freeMusic();
     void reportNoSound(const char* why);
 
     std::map<std::string, std::string, std::less<>> slots_;  // slot name -> asset name
     _Mix_Music* music_ = nullptr;
+    std::string_view musicBytes_;   // its recording, built into the executable
     bool deviceOpen_ = false;
     bool noSoundReported_ = false;
 };

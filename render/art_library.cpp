@@ -7,18 +7,20 @@
 #include "render/art_check.hpp"
 #include "render/svg_outline.hpp"
 
+#include "base/embedded_file.hpp"
 #include "base/numbers.hpp"
 
 #include <algorithm>
 
 namespace amud::art {
 
-ArtLibrary::ArtLibrary(const ArtFiles& files) : files_(files)
+ArtLibrary::ArtLibrary(const ArtFiles& files) : files_(files), filesEmbedded_(&files == &ArtFiles::embedded())
 {
     for (const ArtFile& file : files_.files()) {
         if (!file.name.starts_with("ground-") || !file.name.ends_with(".svg"))
             continue;
         const auto outline = SvgOutline::read(file.bytes, file.name);
+        doneReading(file);
         const std::string* pages = outline.ok() ? outline->attribute("data-pages") : nullptr;
         if (!pages)
             continue;
@@ -29,6 +31,12 @@ ArtLibrary::ArtLibrary(const ArtFiles& files) : files_(files)
         const auto colour = letterbox ? parseColour(*letterbox) : std::nullopt;
         grounds_.push_back({file.name, std::move(*list), colour.value_or(0)});
     }
+}
+
+void ArtLibrary::doneReading(const ArtFile& file) const
+{
+    if (filesEmbedded_)
+        releaseEmbeddedPages(file.bytes);
 }
 
 const ArtLibrary::Ground* ArtLibrary::groundOf(int page) const
@@ -49,6 +57,9 @@ const Drawing* ArtLibrary::parsed(const std::string& fileName, bool isButton)
     }
     const ArtFile* file = files_.find(fileName);
     auto created = file ? Drawing::create(*file, files_, isButton) : Result<std::unique_ptr<Drawing>> {};
+    // librsvg keeps its own tree of the document, never its bytes.
+    if (file)
+        doneReading(*file);
     std::unique_ptr<Drawing> drawing = created.ok() ? std::move(*created) : nullptr;
     return parsed_.emplace(key, Parsed {std::move(drawing), epoch_}).first->second.drawing.get();
 }

@@ -51,7 +51,11 @@ private:
     const Ground* groundOf(int page) const;
     const Drawing* parsed(const std::string& fileName, bool isButton);
 
+    // Lets go of the pages that reading the file brought in, when it is embedded.
+    void doneReading(const ArtFile& file) const;
+
     const ArtFiles& files_;
+    const bool filesEmbedded_;
     std::vector<Ground> grounds_;
     struct Parsed {
         std::unique_ptr<Drawing> drawing;   // null: librsvg refused it

@@ -88,6 +88,8 @@ std::unique_ptr<Faces> Faces::create()
         const auto* bytes = reinterpret_cast<const unsigned char*>(face.bytes.data());
         if (!faces->registerFace(bytes, bytes + face.bytes.size(), face.name))
             return nullptr;
+        // FreeType reads the copy in the in-memory file from now on.
+        releaseEmbeddedPages(face.bytes);
     }
     FcConfigSetRescanInterval(faces->config_, 0);
     // Pango's font map runs FcInit() on a thread of its own and waits for it before the
