@@ -85,11 +85,11 @@ constexpr std::size_t rasterCountLimit = 512;
 constexpr std::size_t artBudgetBytes = 4u << 20;
 
 // Parsed drawings are kept while in use; of the others only the most recently
-// used stay, so that stepping back does not parse them again. A parsed drawing
-// costs about as much as a packed ground, and one with moving layers holds a
-// parsed copy of its document per still run: sixteen cover the page just left,
-// while what one step reaches is in use anyway once a look-ahead aims.
-constexpr std::size_t unusedDrawingsKept = 16;
+// used stay, so that stepping back does not parse them again. (Fewer would save
+// memory in amud-sim, which has no look-ahead; in the window what one step
+// reaches is in use anyway, and with sixteen the walk's first showings of tip
+// cards rasterised cold again, up to 80 ms, for about 1 MB less.)
+constexpr std::size_t unusedDrawingsKept = 48;
 
 using art::deviceScaleOf;
 
