@@ -2,9 +2,11 @@
 # Walks every page of the real app in a real window under Xvfb, at scale 1
 # (480 × 800) and scale 2 (960 × 1600), with taps, swipes and Back as a user
 # makes them, and prints from the app's frame log the worst and the median frame
-# CPU per page, the peak memory of each walk and the wakeups of the still window
-# once the walk is over. Taps land where `amud-sim where` says the button stands,
-# scaled to the window. Three walks in one run show whether memory stays flat.
+# CPU per page and per kind of page, and of the animated frames alone (ticks
+# painting the page the frame before showed), the peak memory of each walk and
+# the wakeups of the still window once the walk is over. Taps land where
+# `amud-sim where` says the button stands, scaled to the window. Three walks in
+# one run show whether memory stays flat.
 # Build with the default RelWithDebInfo (or Release) first.
 # Usage: tools/bench/window_walk.sh [BUILD_DIR] [SCALES] [WALKS]
 #        (default: build, "1 2", 1); FRAME_LOGS=DIR keeps the frame logs there.
@@ -104,13 +106,20 @@ for scale in $scales; do
 import statistics, sys
 kinds = [("intro", {1, 2}), ("menu", {4, 20}), ("audio", set(range(5, 19))), ("card", set(range(22, 72))),
          ("recitation", set(range(73, 80))), ("map", {81}), ("about", {83, 85})]
-frames, startup = {}, []
+# An animated frame is one that ticks painted on the page the frame before showed:
+# a clip playing, not a page's first showing nor the answer to a tap.
+frames, animated, startup, before = {}, {}, [], None
 for number, line in enumerate(open(sys.argv[1])):
     _, tick, _, page, _, cpu = line.split()
+    now = (int(tick), int(page))
     if number < int(sys.argv[3]):
         startup.append(float(cpu))
+        before = now
         continue
     frames.setdefault(int(page), []).append(float(cpu))
+    if before and before[1] == now[1] and now[0] > before[0]:
+        animated.setdefault(int(page), []).append(float(cpu))
+    before = now
 print(f"scale {sys.argv[2]}: first frame {startup[0]:.1f} ms CPU; {len(startup)} frames before the walk "
       f"(first showing, resize), worst of the later ones {max(startup[1:], default=0):.1f} ms; "
       f"{sum(len(v) for v in frames.values())} frames in the walk")
@@ -123,6 +132,12 @@ for name, pages in kinds:
     v = [c for p in pages for c in frames.get(p, [])]
     if v:
         print(f"  {name:10s}  {len(v):6d}  {statistics.median(v):9.3f}  {max(v):8.3f}  {len([p for p in pages if p in frames])}")
+print("  animated    frames  median ms  worst ms  over 2 ms  over 4 ms")
+for name, pages in kinds:
+    v = [c for p in pages for c in animated.get(p, [])]
+    if v:
+        print(f"  {name:10s}  {len(v):6d}  {statistics.median(v):9.3f}  {max(v):8.3f}  {sum(c > 2 for c in v):9d}"
+              f"  {sum(c > 4 for c in v):9d}")
 over = [(p, c) for p, v in frames.items() for c in v if c > 16.7]
 print(f"  frames over 16.7 ms: {len(over)}" + (f" (pages {sorted(set(p for p, _ in over))})" if over else ""))
 PY
