@@ -23,12 +23,13 @@ start_display() {
 
 # Starts the app $1 (with any further arguments after $2) with SDL's disk audio
 # driver writing what would reach the speaker to $2 and its standard error to
-# $work/stderr.txt, waits for its window (setting app_pid and wid), and gives it
-# a moment to draw its first frames.
+# $work/stderr.txt, waits for its window (setting app_pid and wid) and for the
+# app to paint its first page (the window shows a plain frame before the app
+# is loaded), and gives it a moment to draw its next frames.
 start_app() {
   local app="$1" audio="$2"
   shift 2
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$app" "$@" 2>"$work/stderr.txt" &
+  AMUD_REPORT_FIRST_FRAME=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$app" "$@" 2>"$work/stderr.txt" &
   app_pid=$!
   wid=""
   for _ in $(seq 100); do
@@ -37,6 +38,11 @@ start_app() {
     sleep 0.1
   done
   [ -n "$wid" ] || fail "no window appeared"
+  for _ in $(seq 100); do
+    grep -q '^amud: first page painted' "$work/stderr.txt" 2>/dev/null && break
+    sleep 0.05
+  done
+  grep -q '^amud: first page painted' "$work/stderr.txt" || fail "the app never painted its first page"
   sleep 0.3
 }
 
