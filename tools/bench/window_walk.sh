@@ -101,7 +101,7 @@ for scale in $scales; do
   sleep 5
   after="$(switches)"
   echo "scale $scale: the still window woke $(awk -v d=$((after - before)) 'BEGIN {printf "%.1f", d / 5}') times a second after the walk"
-  [ -n "${FRAME_LOGS:-}" ] && cp "$log" "$FRAME_LOGS/"
+  if [ -n "${FRAME_LOGS:-}" ]; then mkdir -p "$FRAME_LOGS"; cp "$log" "$FRAME_LOGS/"; fi
   python3 - "$log" "$scale" "$startup" <<'PY'
 import statistics, sys
 kinds = [("intro", {1, 2}), ("menu", {4, 20}), ("audio", set(range(5, 19))), ("card", set(range(22, 72))),
