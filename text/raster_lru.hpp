@@ -269,13 +269,16 @@ public:
         return nullptr;
     }
 
-    // Unpacks one entry that the latest paint drew while it was packed; false when
-    // none is left.
+    // Unpacks one entry that the latest paint drew while it was packed, but for
+    // those that pack so well that painting them from their words costs no more
+    // than copying their pixels (long runs fill as fast as a copy): those stay
+    // packed on the screen too, a full-stage ground in 0.3 MB instead of 6 MB.
+    // False when none is left.
     bool unpackOnePainted()
     {
         if (drewPacked_) {
             for (Entry& entry : entries_) {
-                if (entry.isPacked() && entry.lastPaint == paint_) {
+                if (entry.isPacked() && entry.lastPaint == paint_ && !staysPacked(entry.packed)) {
                     unpack(entry);
                     if (!entry.isPacked())
                         return true;
@@ -395,9 +398,17 @@ public:
     std::size_t bytes() const { return bytes_; }   // memory of every kept raster, packed or not
 
 private:
+    static bool staysPacked(const PackedPixels& packed)
+    {
+        const auto unpacked = static_cast<std::size_t>(cairo_format_stride_for_width(packed.format, packed.width)) *
+                              static_cast<std::size_t>(std::max(packed.height, 0));
+        return packed.bytes() * minimumStayPackedRatio <= unpacked;
+    }
+
     // Smaller rasters are not worth the bookkeeping, nor is saving less than half.
     static constexpr std::size_t minimumPackedBytes = 16 * 1024;
     static constexpr std::size_t minimumPackRatio = 2;
+    static constexpr std::size_t minimumStayPackedRatio = 16;
 
     void dropSurface(Entry& entry)
     {

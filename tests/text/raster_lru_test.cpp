@@ -269,5 +269,51 @@ TEST(RasterLru, WhatTheLatestPaintDidNotUsePacksAndUnpacksToTheSamePixels)
     unpackBoth();
 }
 
+// While a look-ahead aims, a paint draws packed rasters from their words; idle time
+// then unpacks the lettering, whose short spans would cost every frame, but leaves
+// flat art, whose long runs paint as fast as a copy, packed on the screen too.
+TEST(RasterLru, FlatArtStaysPackedOnTheScreenAndLetteringIsUnpacked)
+{
+    const Image flat(CAIRO_FORMAT_RGB24, 300, 200, [](int, int y) { return y < 120 ? 0x00203040u : 0x00405060u; });
+    const Image letteringImage(CAIRO_FORMAT_ARGB32, 300, 200, lettering);
+    auto copyOf = [](const Image& image) {
+        cairo_surface_t* copy = cairo_image_surface_create(cairo_image_surface_get_format(image.surface), 300, 200);
+        cairo_t* cr = cairo_create(copy);
+        cairo_set_source_surface(cr, image.surface, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        return copy;
+    };
+    RasterLru<std::string, PixelRaster> rasters;
+    rasters.add("flat", {copyOf(flat)});
+    rasters.add("lettering", {copyOf(letteringImage)});
+    rasters.beginAim();
+    rasters.beginPaint();
+    while (rasters.packOneUnpainted()) {
+    }
+    ASSERT_TRUE(rasters.find("flat")->isPacked());
+    ASSERT_TRUE(rasters.find("lettering")->isPacked());
+
+    for (int paint = 0; paint < 2; ++paint) {
+        rasters.beginPaint();
+        for (const char* name : {"flat", "lettering"}) {
+            auto& entry = *rasters.find(name);
+            rasters.markPainted(entry);
+            const PackedPixels* packed = rasters.packedForPaint(entry, true);
+            if (paint == 0 || std::string(name) == "flat")
+                EXPECT_NE(packed, nullptr) << name << " is drawn from its words in paint " << paint;
+            else
+                EXPECT_EQ(packed, nullptr) << "unpacked after the first paint";
+        }
+        while (rasters.unpackOnePainted()) {
+        }
+        EXPECT_TRUE(rasters.find("flat")->isPacked());
+        auto& shown = *rasters.find("lettering");
+        ASSERT_FALSE(shown.isPacked());
+        EXPECT_TRUE(samePixels(shown.raster.surface, letteringImage.surface));
+    }
+}
+
 }  // namespace
 }  // namespace amud::text
