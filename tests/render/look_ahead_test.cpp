@@ -129,7 +129,7 @@ TEST(LookAhead, AShowingMadeAheadIsTheSamePixelsAsAColdOneAndRasterisesNothing)
 // A first showing paints what was made ahead straight from its packed runs, writing
 // no new memory (the page faults of a fresh raster were most of a first showing's
 // time); idle time then unpacks it, and the frames after are the same pixels again.
-TEST(LookAhead, AFirstShowingPaintsPackedRastersAsTheyAreAndIdleTimeUnpacksThem)
+TEST(LookAhead, AFirstShowingPaintsPackedRastersAsTheyAreAndIdleTimeUnpacksAllButFlatArt)
 {
     std::size_t paintedPacked = 0;
     for (const Case& c : cases) {
@@ -149,7 +149,8 @@ TEST(LookAhead, AFirstShowingPaintsPackedRastersAsTheyAreAndIdleTimeUnpacksThem)
         EXPECT_FALSE(run.renderer.drewPacked());
         later.paint(run.renderer, run.sim.stage());
         EXPECT_TRUE(samePixels(cold, later));
-        EXPECT_FALSE(run.renderer.drewPacked()) << "a later frame still paints from packed runs";
+        // Flat art (the grounds) stays packed on the screen; all else was unpacked.
+        EXPECT_FALSE(run.renderer.unpackOne()) << "a later frame still paints lettering from packed runs";
     }
     // Entering another section shows another ground, packed ahead.
     EXPECT_GE(paintedPacked, 4u);
