@@ -129,6 +129,71 @@ inline void skipRow(const std::uint32_t*& word, int width)
     }
 }
 
+// Writes the pixels [from, to) of one row of packed pixels to out (out[0] is the
+// row's pixel from), reading its words from word on, and leaves word at the next row.
+inline void unpackRowPart(const std::uint32_t*& word, std::uint32_t* out, int width, int from, int to)
+{
+    for (int x = 0; x < width;) {
+        const std::uint32_t count = *word++;
+        const bool span = count & PackedPixels::spanBit;
+        const int length = static_cast<int>(count & ~PackedPixels::spanBit);
+        const int left = std::max(x, from), right = std::min(x + length, to);
+        if (left < right) {
+            if (span)
+                std::memcpy(out + (left - from), word + (left - x), static_cast<std::size_t>(right - left) * 4);
+            else
+                std::fill(out + (left - from), out + (right - from), *word);
+        }
+        word += span ? length : 1;
+        x += length;
+    }
+}
+
+// Where opaque packed pixels painted by OVER at full alpha, pixel for pixel, land on
+// an opaque image target as the very pixels they hold (cairo copies them as they
+// are), they are written straight into the target, and only within its clip: a
+// ground that stays packed on the screen then costs an animated frame what copying
+// its damaged part would. False, having painted nothing, where that does not hold
+// (a group pushed, another operator or format, a clip that is not one rectangle).
+inline bool writePackedInPlace(cairo_t* cr, const PackedPixels& packed, int x, int y, double alpha)
+{
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (alpha < 1 || packed.format != CAIRO_FORMAT_RGB24 || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER
+        || cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE
+        || cairo_image_surface_get_format(target) != CAIRO_FORMAT_RGB24)
+        return false;
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+    const bool oneRectangle = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
+    const cairo_rectangle_t clip = oneRectangle ? clips->rectangles[0] : cairo_rectangle_t {};
+    cairo_rectangle_list_destroy(clips);
+    auto whole = [](double v) { return v == std::floor(v); };
+    if (!oneRectangle || offsetX != 0 || offsetY != 0 || !whole(clip.x) || !whole(clip.y) || !whole(clip.width)
+        || !whole(clip.height))
+        return false;
+    const int targetWidth = cairo_image_surface_get_width(target);
+    const int targetHeight = cairo_image_surface_get_height(target);
+    const int left = std::max({static_cast<int>(clip.x), x, 0});
+    const int right = std::min({static_cast<int>(clip.x + clip.width), x + packed.width, targetWidth});
+    const int top = std::max({static_cast<int>(clip.y), y, 0});
+    const int bottom = std::min({static_cast<int>(clip.y + clip.height), y + packed.height, targetHeight});
+    if (left >= right || top >= bottom)
+        return true;
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const std::uint32_t* word = packed.words.data();
+    for (int row = 0; row < top - y; ++row)
+        skipRow(word, packed.width);
+    for (int row = top; row < bottom; ++row) {
+        auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(row) * stride) + left;
+        unpackRowPart(word, out, packed.width, left - x, right - x);
+    }
+    cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+    return true;
+}
+
 // A new surface with the packed pixels; null when cairo cannot make one.
 inline cairo_surface_t* unpackPixels(const PackedPixels& packed)
 {
@@ -160,7 +225,7 @@ inline void paintPacked(cairo_t* cr, const PackedPixels& packed, int x, int y, d
     constexpr std::size_t bandBytes = 256 * 1024;
     static std::vector<std::uint32_t> scratch;   // rasters are painted on one thread
     const int stride = cairo_format_stride_for_width(packed.format, packed.width);
-    if (stride <= 0 || packed.height <= 0)
+    if (stride <= 0 || packed.height <= 0 || writePackedInPlace(cr, packed, x, y, alpha))
         return;
     double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
     cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);

@@ -315,5 +315,61 @@ TEST(RasterLru, FlatArtStaysPackedOnTheScreenAndLetteringIsUnpacked)
     }
 }
 
+// Packed pixels painted onto a target land as the unpacked surface painted there by
+// cairo would, byte for byte, whichever way they are painted: written in place (an
+// opaque raster onto an opaque target within one whole-pixel rectangle) or through
+// the scratch bands (with alpha, onto a target with alpha, within a clip of two).
+TEST(RasterLru, PackedPixelsPaintAsTheirSurfaceWould)
+{
+    struct Clip {
+        int x, y, width, height;
+    };
+    struct Case {
+        const char* name;
+        cairo_format_t sourceFormat, targetFormat;
+        std::uint32_t (*pixel)(int, int);
+        int x, y;
+        double alpha;
+        std::vector<Clip> clips;
+    };
+    auto stripes = [](int x, int y) { return (x / 7 + y / 5) % 3 ? 0x00203040u : 0xff405060u; };
+    const Case cases[] = {
+        {"opaque, no clip", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 3, 4, 1, {}},
+        {"opaque, one rectangle across its edge", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, -5, 6, 1,
+         {{10, 0, 50, 30}}},
+        {"opaque noise, one rectangle inside", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, noise, 2, -3, 1,
+         {{20, 12, 31, 17}}},
+        {"opaque, a rectangle missing it", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 2, 2, 1,
+         {{150, 100, 10, 10}}},
+        {"opaque, two rectangles", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 0, 0, 1,
+         {{0, 0, 20, 20}, {40, 30, 20, 20}}},
+        {"opaque, with alpha", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 1, 1, 0.5, {{5, 5, 60, 40}}},
+        {"opaque onto alpha", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_ARGB32, stripes, 1, 1, 1, {{5, 5, 60, 40}}},
+        {"lettering", CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24, lettering, 4, 3, 1, {{0, 0, 100, 70}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image source(c.sourceFormat, 90, 60, c.pixel);
+        PackedPixels packed;
+        ASSERT_TRUE(packPixels(source.surface, packed));
+        const Image packedTarget(c.targetFormat, 120, 80, noise), cairoTarget(c.targetFormat, 120, 80, noise);
+        for (const Image* target : {&packedTarget, &cairoTarget}) {
+            cairo_t* cr = cairo_create(target->surface);
+            for (const Clip& clip : c.clips)
+                cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+            if (!c.clips.empty())
+                cairo_clip(cr);
+            if (target == &packedTarget) {
+                paintPacked(cr, packed, c.x, c.y, c.alpha);
+            } else {
+                cairo_set_source_surface(cr, source.surface, c.x, c.y);
+                cairo_paint_with_alpha(cr, c.alpha);
+            }
+            cairo_destroy(cr);
+        }
+        EXPECT_TRUE(samePixels(packedTarget.surface, cairoTarget.surface));
+    }
+}
+
 }  // namespace
 }  // namespace amud::text
