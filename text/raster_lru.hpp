@@ -467,7 +467,7 @@ private:
     {
         const auto unpacked = static_cast<std::size_t>(cairo_format_stride_for_width(packed.format, packed.width)) *
                               static_cast<std::size_t>(std::max(packed.height, 0));
-        return packed.bytes() * minimumStayPackedRatio <= unpacked;
+        return packed.format == CAIRO_FORMAT_RGB24 && packed.bytes() * minimumStayPackedRatio <= unpacked;
     }
 
     // Smaller rasters are not worth the bookkeeping, nor is saving less than half.
