@@ -18,8 +18,6 @@
 #include "render/frame_log.hpp"
 #include "render/renderer.hpp"
 
-#include <algorithm>
-
 namespace amud {
 
 namespace {
@@ -123,7 +121,6 @@ void LookAhead::aim(const Stage& stage)
     scouts_.clear();
     items_.clear();
     noted_.clear();
-    maskWidth_ = maskHeight_ = 0;
     renderer_.beginAim();
     packing_ = true;
     // What stands on the screen now stays, and is planned first.
@@ -238,12 +235,6 @@ void LookAhead::noteNode(const DisplayObject& node)
         const Button* button = node.asButton();
         noteDrawing(*drawing, button ? button->state() : ButtonState::Up);
     }
-    if (const auto size = renderer_.maskGroupSize(node, deviceScale_);
-        size && (size->first > maskWidth_ || size->second > maskHeight_)) {
-        maskWidth_ = std::max(maskWidth_, size->first);
-        maskHeight_ = std::max(maskHeight_, size->second);
-        items_.push_back({nullptr, nullptr, nullptr, maskWidth_, maskHeight_});
-    }
 }
 
 void LookAhead::noteDrawing(const art::Drawing& drawing, ButtonState shown)
@@ -266,10 +257,8 @@ void LookAhead::make(const Item& item)
     packing_ = true;
     if (item.block)
         renderer_.prefetch(*item.block, deviceScale_);
-    else if (item.drawing)
-        renderer_.prefetch(*item.drawing, *item.piece, deviceScale_);
     else
-        renderer_.prefetchMaskGroups(item.maskWidth, item.maskHeight);
+        renderer_.prefetch(*item.drawing, *item.piece, deviceScale_);
 }
 
 }  // namespace amud

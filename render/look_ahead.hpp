@@ -82,7 +82,6 @@ private:
         const art::Drawing* drawing = nullptr;
         const art::DrawingPiece* piece = nullptr;
         const text::TextBlock* block = nullptr;
-        int maskWidth = 0, maskHeight = 0;   // or the groups of a masked object
     };
 
     void aim(const Stage& stage);
@@ -105,7 +104,6 @@ private:
     std::deque<Scout> scouts_;
     std::deque<Item> items_;
     std::set<const void*> noted_;      // pieces and blocks already planned in this aim
-    int maskWidth_ = 0, maskHeight_ = 0;   // the largest masked object planned in this aim
     std::size_t scoutsRun_ = 0;
     std::size_t itemsMade_ = 0;
 };

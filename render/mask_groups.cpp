@@ -40,33 +40,6 @@ void MaskGroups::releaseUnused()
     }
 }
 
-std::size_t MaskGroups::bytes() const
-{
-    std::size_t total = 0;
-    for (const Scratch* scratch : {&content_, &alpha_}) {
-        if (scratch->pixels)
-            total += static_cast<std::size_t>(cairo_format_stride_for_width(scratch->format, scratch->width))
-                * scratch->height;
-    }
-    return total;
-}
-
-void MaskGroups::reserve(int width, int height)
-{
-    for (Scratch* scratch : {&content_, &alpha_}) {
-        scratch->neededWidth = std::max(scratch->neededWidth, width);
-        scratch->neededHeight = std::max(scratch->neededHeight, height);
-        if (width <= scratch->width && height <= scratch->height)
-            continue;
-        cairo_surface_t* grown = clearedSurface(*scratch, width, height, PixelBox {});
-        if (!grown)
-            continue;
-        cairo_surface_destroy(grown);
-        const int stride = cairo_format_stride_for_width(scratch->format, scratch->width);
-        std::memset(scratch->pixels, 0, static_cast<std::size_t>(stride) * scratch->height);
-    }
-}
-
 cairo_surface_t* MaskGroups::clearedSurface(Scratch& scratch, int width, int height, const PixelBox& clear)
 {
     scratch.neededWidth = std::max(scratch.neededWidth, width);

@@ -13,7 +13,6 @@
 
 #include <cairo.h>
 
-#include <cstddef>
 #include <functional>
 
 namespace amud {
@@ -38,15 +37,6 @@ public:
     // Whether paintMasked, nested in another call or not, paints the group under
     // cr's clip itself, and the device pixels its groups then span.
     static bool plan(cairo_t* cr, bool nested, PixelBox& span);
-
-    // A look-ahead found a masked object of width × height device pixels within one
-    // step: the groups grow to it now and write their memory once (new memory costs
-    // a page fault every 4 KiB, some 4 ms for the topic menu's two groups at scale 2),
-    // and this stretch counts them as needed.
-    void reserve(int width, int height);
-
-    // The memory of both groups' pixels.
-    std::size_t bytes() const;
 
     // Starts a stretch of paints (until the next aim of a look-ahead, or one paint).
     void beginEpoch();

@@ -229,18 +229,6 @@ void Renderer::prefetch(const text::TextBlock& block, double deviceScale)
     rasters_.prefetch(block, deviceScale);
 }
 
-std::optional<std::pair<int, int>> Renderer::maskGroupSize(const DisplayObject& node, double deviceScale)
-{
-    const DisplayObject* mask = maskOf(node);
-    const art::Drawing* maskDrawing = mask ? drawingOf(*mask) : nullptr;
-    if (!maskDrawing)
-        return std::nullopt;
-    // The mask's area rounded out to whole pixels wherever it stands: at most one more.
-    const Rect area = maskDrawing->viewBox();
-    return std::pair {static_cast<int>(std::ceil(area.width * deviceScale)) + 1,
-                      static_cast<int>(std::ceil(area.height * deviceScale)) + 1};
-}
-
 void Renderer::survey(cairo_t* cr, const Stage& stage, PaintSurvey& survey)
 {
     survey_ = &survey;

@@ -15,8 +15,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -70,11 +68,6 @@ public:
     void beginAim();
     void prefetch(const art::Drawing& drawing, const art::DrawingPiece& piece, double deviceScale);
     void prefetch(const text::TextBlock& block, double deviceScale);
-    // The device pixels (width, height) that the groups of a masked node take at
-    // most at the scale; none for a node without a mask.
-    std::optional<std::pair<int, int>> maskGroupSize(const DisplayObject& node, double deviceScale);
-    void prefetchMaskGroups(int width, int height) { groups_.reserve(width, height); }
-    std::size_t maskGroupBytes() const { return groups_.bytes(); }
     // Packs one raster that the latest paint did not use (see text/raster_lru.hpp);
     // false when none is left to pack.
     bool packOne();

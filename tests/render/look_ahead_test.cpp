@@ -75,7 +75,6 @@ struct Warm {
     std::size_t artMisses = 0;        // rasters the step's first paint had to make
     std::size_t blocksMade = 0;
     std::size_t bytesAdded = 0;       // raster memory it made or unpacked
-    std::size_t groupBytesAdded = 0;  // and memory the masked groups grew by
 };
 
 // The same, with the look-ahead following the app and working for workBudgetMs
@@ -98,12 +97,10 @@ struct WarmRun {
         const std::size_t misses = renderer.artRasters().misses();
         const std::size_t blocks = renderer.rasters().rasterCount();
         const std::size_t bytes = renderer.rasterBytes();
-        const std::size_t groupBytes = renderer.maskGroupBytes();
         runLine(sim, &lookAhead, c.step);
         image.paint(renderer, sim.stage(), damage);
         return {renderer.artRasters().misses() - misses, renderer.rasters().rasterCount() - blocks,
-                renderer.rasterBytes() > bytes ? renderer.rasterBytes() - bytes : 0,
-                renderer.maskGroupBytes() > groupBytes ? renderer.maskGroupBytes() - groupBytes : 0};
+                renderer.rasterBytes() > bytes ? renderer.rasterBytes() - bytes : 0};
     }
 };
 
@@ -139,7 +136,6 @@ TEST(LookAhead, AFirstShowingPaintsPackedRastersAsTheyAreAndIdleTimeUnpacksAllBu
         WarmRun run;
         const Warm made = run.paint(c, warm, std::numeric_limits<double>::infinity());
         EXPECT_EQ(made.bytesAdded, 0u) << "the step's first showing unpacked or made rasters";
-        EXPECT_EQ(made.groupBytesAdded, 0u) << "the step's first showing grew the masked groups";
         // A step that keeps the ground and shows only small new rasters has none packed.
         if (!run.renderer.drewPacked())
             continue;
