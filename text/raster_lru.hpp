@@ -335,9 +335,10 @@ public:
     }
 
     // Unpacks one entry that the latest paint drew while it was packed, but for
-    // those that pack so well that painting them from their words costs no more
-    // than copying their pixels (long runs fill as fast as a copy): those stay
-    // packed on the screen too, a full-stage ground in 0.3 MB instead of 6 MB.
+    // opaque ones that pack so well that painting them from their words costs no
+    // more than copying their pixels (they are written straight into the window,
+    // and long runs fill as fast as a copy): those stay packed on the screen too,
+    // a full-stage ground in 0.3 MB instead of 6 MB.
     // False when none is left.
     bool unpackOnePainted()
     {
