@@ -14,6 +14,7 @@
 #include "platform/gesture.hpp"
 #include "platform/key_map.hpp"
 #include "platform/sdl_mixer.hpp"
+#include "platform/start_clock.hpp"
 #include "platform/system_dates.hpp"
 #include "platform/window.hpp"
 #include "render/frame_log.hpp"
@@ -24,7 +25,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -32,12 +32,6 @@
 namespace amud {
 
 namespace {
-
-std::int64_t nowMicros()
-{
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // Work ahead comes in slices of about this much CPU time, and only while the
 // next animated frame is more than minimumSlackMs away.
@@ -68,10 +62,7 @@ int run(const AppStart& start)
         // launcher's plain frame.
         if (start.reportFirstFrame) {
             window.onFirstFramePresented = [launched = start.launchMicros] {
-                const auto wall = std::chrono::system_clock::now().time_since_epoch();
-                std::fprintf(stderr, "amud: first page painted after %.1f ms (at %lld µs of the wall clock)\n",
-                             (nowMicros() - launched) / 1000.0,
-                             static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(wall).count()));
+                reportStartMoment("first page painted", launched);
             };
         }
         SdlMixer mixer;

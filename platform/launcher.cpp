@@ -9,13 +9,13 @@
 #include "app/geometry.hpp"
 #include "command_line/command_line.hpp"
 #include "platform/app_module.hpp"
+#include "platform/start_clock.hpp"
 #include "platform/start_letterbox.hpp"
 #include "render/frame_log.hpp"
 
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,12 +27,6 @@
 namespace amud {
 
 namespace {
-
-std::int64_t nowMicros()
-{
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 const std::int64_t launchMicros = nowMicros();
 
@@ -64,14 +58,9 @@ SDL_Window* openWindowWithPlainFrame(bool report)
                                 startLetterboxRgb & 0xff));
         SDL_UpdateWindowSurface(window);
     }
-    // For the start-up benchmark: how long the first frame took to show, and
-    // when by the wall clock, so a script can count from the program's launch.
-    if (report) {
-        const auto wall = std::chrono::system_clock::now().time_since_epoch();
-        std::fprintf(stderr, "amud: first frame presented after %.1f ms (at %lld µs of the wall clock)\n",
-                     (nowMicros() - launchMicros) / 1000.0,
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(wall).count()));
-    }
+    // For the start-up benchmark: how long the first frame took to show.
+    if (report)
+        reportStartMoment("first frame presented", launchMicros);
     return window;
 }
 
