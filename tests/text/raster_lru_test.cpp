@@ -100,6 +100,20 @@ struct Image {
     }
 };
 
+// A new surface with the image's pixels, for a cache to own.
+cairo_surface_t* copyOf(const Image& image)
+{
+    cairo_surface_t* copy = cairo_image_surface_create(cairo_image_surface_get_format(image.surface),
+                                                       cairo_image_surface_get_width(image.surface),
+                                                       cairo_image_surface_get_height(image.surface));
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_source_surface(cr, image.surface, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return copy;
+}
+
 bool samePixels(cairo_surface_t* a, cairo_surface_t* b)
 {
     const int width = cairo_image_surface_get_width(a), height = cairo_image_surface_get_height(a);
@@ -207,16 +221,6 @@ TEST(RasterLru, WhatTheLatestPaintDidNotUsePacksAndUnpacksToTheSamePixels)
 {
     const Image flatCopy(CAIRO_FORMAT_ARGB32, 200, 100, [](int, int) { return 0xff102030u; });
     const Image letteringCopy(CAIRO_FORMAT_ARGB32, 200, 100, lettering);
-    auto copyOf = [](const Image& image) {
-        const Image* source = &image;
-        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 100);
-        cairo_t* cr = cairo_create(copy);
-        cairo_set_source_surface(cr, source->surface, 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        return copy;
-    };
     RasterLru<std::string, PixelRaster> rasters;
     rasters.add("flat", {copyOf(flatCopy)});
     rasters.add("lettering", {copyOf(letteringCopy)});
@@ -276,15 +280,6 @@ TEST(RasterLru, FlatArtStaysPackedOnTheScreenAndLetteringIsUnpacked)
 {
     const Image flat(CAIRO_FORMAT_RGB24, 300, 200, [](int, int y) { return y < 120 ? 0x00203040u : 0x00405060u; });
     const Image letteringImage(CAIRO_FORMAT_ARGB32, 300, 200, lettering);
-    auto copyOf = [](const Image& image) {
-        cairo_surface_t* copy = cairo_image_surface_create(cairo_image_surface_get_format(image.surface), 300, 200);
-        cairo_t* cr = cairo_create(copy);
-        cairo_set_source_surface(cr, image.surface, 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        return copy;
-    };
     RasterLru<std::string, PixelRaster> rasters;
     rasters.add("flat", {copyOf(flat)});
     rasters.add("lettering", {copyOf(letteringImage)});
