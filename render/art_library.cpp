@@ -64,7 +64,8 @@ const Drawing* ArtLibrary::parsed(const std::string& fileName, bool isButton)
     return parsed_.emplace(key, Parsed {std::move(drawing), epoch_}).first->second.drawing.get();
 }
 
-std::size_t ArtLibrary::releaseUnused(std::size_t keep, const std::function<void(const Drawing&)>& forget)
+std::size_t ArtLibrary::releaseUnused(std::size_t keep, const std::function<void(const Drawing&)>& forget,
+                                      const std::function<bool(const Drawing&)>& staysParsed)
 {
     std::vector<decltype(parsed_)::iterator> unused;
     for (auto it = parsed_.begin(); it != parsed_.end(); ++it) {
@@ -75,12 +76,17 @@ std::size_t ArtLibrary::releaseUnused(std::size_t keep, const std::function<void
         return 0;
     std::sort(unused.begin(), unused.end(),
               [](const auto& a, const auto& b) { return a->second.lastUse > b->second.lastUse; });
+    std::size_t released = 0;
     for (std::size_t i = keep; i < unused.size(); ++i) {
-        if (unused[i]->second.drawing)
-            forget(*unused[i]->second.drawing);
+        const Drawing* drawing = unused[i]->second.drawing.get();
+        if (drawing && staysParsed && staysParsed(*drawing))
+            continue;
+        if (drawing)
+            forget(*drawing);
         parsed_.erase(unused[i]);
+        ++released;
     }
-    return unused.size() - keep;
+    return released;
 }
 
 const Drawing* ArtLibrary::drawing(std::string_view key, DrawingKind kind)

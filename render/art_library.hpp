@@ -39,8 +39,9 @@ public:
     // Releases the parsed drawings that the current epoch has not used, all but the
     // `keep` most recently used of them, telling forget first so that nothing
     // keeps pointing into them; a later use parses the file again. Returns how
-    // many it released.
-    std::size_t releaseUnused(std::size_t keep, const std::function<void(const Drawing&)>& forget);
+    // many it released. A drawing stays beyond them while staysParsed holds for it.
+    std::size_t releaseUnused(std::size_t keep, const std::function<void(const Drawing&)>& forget,
+                              const std::function<bool(const Drawing&)>& staysParsed = {});
 
 private:
     struct Ground {

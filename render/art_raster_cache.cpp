@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace amud::art {
 
@@ -178,6 +179,20 @@ void ArtRasterCache::forget(const Drawing& drawing)
     });
 }
 
+bool ArtRasterCache::keepsPackedGround(const Drawing& drawing) const
+{
+    const auto& pieces = drawing.pieces();
+    if (pieces.empty())
+        return false;
+    // A drawing's pieces stand side by side in one vector.
+    const DrawingPiece* first = &pieces.front();
+    const DrawingPiece* last = &pieces.back();
+    return rasters_.anyOf([first, last](const Entry& entry) {
+        return std::less_equal<>()(first, entry.key.first) && std::less_equal<>()(entry.key.first, last) &&
+               Lru::isPackedToStay(entry);
+    });
+}
+
 const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale)
 {
     Entry& used = entry(drawing, piece, deviceScale);
@@ -243,8 +258,7 @@ ArtRasterCache::Entry& ArtRasterCache::entry(const Drawing& drawing, const Drawi
 
 void ArtRasterCache::trim()
 {
-    while (rasters_.bytes() > byteBudget_ && rasters_.size() > 0 && rasters_.oldest().lastUse != rasters_.epoch())
-        rasters_.evictOldest();
+    rasters_.evictOldestUnused(byteBudget_, packedGroundsKept, Lru::isPackedToStay);
 }
 
 }  // namespace amud::art

@@ -61,13 +61,24 @@ public:
     // Lets go of the surfaces the latest paint did not use that were packed before.
     void dropUnpainted() { rasters_.dropUnpaintedSurfaces(); }
     // Evicts, least recently used first, what the current epoch has not used, until
-    // the budget holds. Making a raster does so by itself until a look-ahead aims;
-    // then the look-ahead calls it once its aim is done, so that what its later
-    // scouts use again is not evicted and made anew in the same aim.
+    // the budget holds; the latest grounds packed small stay beyond it. Making a
+    // raster does so by itself until a look-ahead aims; then the look-ahead calls
+    // it once its aim is done, so that what its later scouts use again is not
+    // evicted and made anew in the same aim.
     void trim();
 
+    // Whether a raster of the drawing is kept packed small past the budget, as
+    // grounds are (see trim).
+    bool keepsPackedGround(const Drawing& drawing) const;
     // Drops every raster of the drawing's pieces, before the drawing itself goes.
     void forget(const Drawing& drawing);
+
+    // A full-stage ground packed to a sixteenth or less costs a few hundred KiB at
+    // a dense phone's scale; made again, it costs some 10 ms and, for a moment, its
+    // whole raster and librsvg's scratch. This many of the latest stay beyond the
+    // budget, every ground of the app, so that coming back to a page (the main
+    // menu above all) never makes the grounds of the pages it leads to again.
+    static constexpr std::size_t packedGroundsKept = 24;
 
     std::size_t rasterCount() const { return rasters_.size(); }
     std::size_t memoryBytes() const { return rasters_.bytes(); }
@@ -83,7 +94,8 @@ private:
     std::size_t misses_ = 0;
     text::RasterLru<Key, ArtRaster> rasters_;
 
-    using Entry = text::RasterLru<Key, ArtRaster>::Entry;
+    using Lru = text::RasterLru<Key, ArtRaster>;
+    using Entry = Lru::Entry;
     Entry& entry(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
 };
 

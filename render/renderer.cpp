@@ -214,7 +214,8 @@ void Renderer::releaseUnused()
     rasters_.trim();
     groups_.releaseUnused();
     const std::size_t released =
-        art_.releaseUnused(unusedDrawingsKept, [this](const art::Drawing& drawing) { artRasters_.forget(drawing); });
+        art_.releaseUnused(unusedDrawingsKept, [this](const art::Drawing& drawing) { artRasters_.forget(drawing); },
+                           [this](const art::Drawing& drawing) { return artRasters_.keepsPackedGround(drawing); });
     if (released > 0 || artRasters_.memoryBytes() + rasters_.memoryBytes() < before)
         returnFreedMemory();
 }

@@ -427,12 +427,49 @@ public:
         index_.erase(found);
     }
 
+    // Evicts, oldest first, the entries the current epoch has not used until the
+    // bytes of the others hold within budget, passing over the kept most recently
+    // used entries that spareable holds for (their bytes are left out of the count).
+    template <typename Spareable>
+    void evictOldestUnused(std::size_t budget, std::size_t kept, Spareable spareable)
+    {
+        std::vector<const Entry*> spared;
+        std::size_t sparedBytes = 0;
+        for (auto it = entries_.begin(); it != entries_.end() && spared.size() < kept; ++it) {
+            if (spareable(*it)) {
+                spared.push_back(&*it);
+                sparedBytes += it->bytes();
+            }
+        }
+        auto it = entries_.end();
+        while (it != entries_.begin() && bytes_ - sparedBytes > budget) {
+            --it;
+            if (it->lastUse == epoch_)
+                break;
+            if (std::find(spared.begin(), spared.end(), &*it) != spared.end())
+                continue;
+            release(*it);
+            index_.erase(it->key);
+            it = entries_.erase(it);
+        }
+    }
+
+    // Packed small and opaque: painted as it is, never unpacked.
+    static bool isPackedToStay(const Entry& entry) { return entry.isPacked() && staysPacked(entry.packed); }
+
     void evictOldest()
     {
         Entry& oldest = entries_.back();
         release(oldest);
         index_.erase(oldest.key);
         entries_.pop_back();
+    }
+
+    // Whether the predicate holds for some entry.
+    template <typename Predicate>
+    bool anyOf(Predicate holds) const
+    {
+        return std::any_of(entries_.begin(), entries_.end(), holds);
     }
 
     // Evicts every entry whose key the predicate holds for.

@@ -5,10 +5,15 @@
 // screen's page may pass it alone; evicting would rasterise every frame).
 #include "render/art_raster_cache.hpp"
 
+#include "render/art_library.hpp"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace amud::art {
 namespace {
@@ -62,6 +67,79 @@ TEST(ArtRasterCache, NothingTheCurrentPaintUsedIsEvicted)
     EXPECT_EQ(cache.misses(), 4u);
     cache.raster(*p.drawing, p[0], 2);
     EXPECT_EQ(cache.misses(), 4u) << "the raster the paint used is still there";
+}
+
+// Grounds packed small are kept past the budget, the most recently used of them:
+// coming back to a page often shown must not make its full-stage ground again.
+TEST(ArtRasterCache, TheLatestPackedGroundsOutliveTheBudget)
+{
+    constexpr int kept = ArtRasterCache::packedGroundsKept;
+    constexpr int grounds = kept + 2;
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (int i = 0; i < grounds; ++i)
+        texts.push_back({"ground-" + std::to_string(i) + ".svg",
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"480\" height=\"800\" viewBox=\"0 0 480 800\">"
+                         "<rect width=\"480\" height=\"800\" fill=\"#1234" + std::to_string(10 + i) + "\"/></svg>"});
+    const ArtFiles files = ArtFiles::fromTexts(texts);
+    std::vector<std::unique_ptr<Drawing>> drawings;
+    for (const auto& [name, text] : texts) {
+        auto created = Drawing::create(*files.find(name), files, false);
+        ASSERT_TRUE(created) << describe(created.errors);
+        drawings.push_back(std::move(*created));
+    }
+    Pieces p;
+    ArtRasterCache cache(1);
+    for (const auto& ground : drawings) {
+        cache.beginAim();
+        cache.prefetch(*ground, ground->pieces().at(0), 1);
+        cache.prefetch(*p.drawing, p[0], 1);   // a raster with alpha, which is never spared
+        while (cache.packOne()) {
+        }
+        cache.trim();
+    }
+    // The latest aim's two, and the grounds kept before it.
+    EXPECT_EQ(cache.rasterCount(), std::size_t(kept) + 1);
+    cache.beginAim();
+    const std::size_t misses = cache.misses();
+    for (int i = grounds - kept; i < grounds; ++i)
+        cache.prefetch(*drawings[i], drawings[i]->pieces().at(0), 1);
+    EXPECT_EQ(cache.misses(), misses) << "the latest grounds are kept";
+    cache.prefetch(*drawings[1], drawings[1]->pieces().at(0), 1);
+    EXPECT_EQ(cache.misses(), misses + 1) << "an older one is not";
+}
+
+// The drawing of a ground kept packed stays parsed when the drawings long unused go,
+// so that its raster is found again; the others go, and their rasters with them.
+TEST(ArtRasterCache, AKeptGroundKeepsItsDrawing)
+{
+    const ArtFiles files = ArtFiles::fromTexts(
+        {{"flat.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="800" viewBox="0 0 480 800"><rect width="480" height="800" fill="#203040"/></svg>)"},
+         {"dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40"><circle cx="20" cy="20" r="15" fill="#d9a520"/></svg>)"}});
+    ArtLibrary library(files);
+    ArtRasterCache cache(1);
+    const Drawing* flat = library.drawing("flat", DrawingKind::Plain);
+    const Drawing* dot = library.drawing("dot", DrawingKind::Plain);
+    ASSERT_TRUE(flat && dot);
+    cache.beginAim();
+    cache.prefetch(*flat, flat->pieces().at(0), 1);
+    cache.prefetch(*dot, dot->pieces().at(0), 1);
+    while (cache.packOne()) {
+    }
+    library.beginEpoch();
+    cache.beginAim();
+    cache.trim();
+    EXPECT_TRUE(cache.keepsPackedGround(*flat));
+    EXPECT_FALSE(cache.keepsPackedGround(*dot));
+    const std::size_t released = library.releaseUnused(
+        0, [&cache](const Drawing& drawing) { cache.forget(drawing); },
+        [&cache](const Drawing& drawing) { return cache.keepsPackedGround(drawing); });
+    EXPECT_EQ(released, 1u);
+    EXPECT_EQ(library.parsedCount(), 1u);
+    EXPECT_EQ(cache.rasterCount(), 1u);
+    const std::size_t misses = cache.misses();
+    EXPECT_EQ(library.drawing("flat", DrawingKind::Plain), flat) << "not parsed again";
+    cache.prefetch(*flat, flat->pieces().at(0), 1);
+    EXPECT_EQ(cache.misses(), misses);
 }
 
 TEST(ArtRasterCache, ARasterCoversTheInkInDevicePixels)
