@@ -73,8 +73,8 @@ public:
     // Drops every raster of the drawing's pieces, before the drawing itself goes.
     void forget(const Drawing& drawing);
 
-    // A full-stage ground packed to a sixteenth or less costs a few hundred KiB at
-    // a dense phone's scale; made again, it costs some 10 ms and, for a moment, its
+    // A full-stage ground packed to a sixteenth or less costs under 200 KiB at a
+    // dense phone's scale; made again, it costs some 10 ms and, for a moment, its
     // whole raster and librsvg's scratch. This many of the latest stay beyond the
     // budget, every ground of the app, so that coming back to a page (the main
     // menu above all) never makes the grounds of the pages it leads to again.
