@@ -74,11 +74,14 @@ public:
     void forget(const Drawing& drawing);
 
     // A full-stage ground packed to a sixteenth or less costs under 200 KiB at a
-    // dense phone's scale; made again, it costs some 10 ms and, for a moment, its
-    // whole raster and librsvg's scratch. This many of the latest stay beyond the
-    // budget, every ground of the app, so that coming back to a page (the main
-    // menu above all) never makes the grounds of the pages it leads to again.
-    static constexpr std::size_t packedGroundsKept = 24;
+    // dense phone's scale, and its parsed drawing as much again; made again, it
+    // costs some 10 ms and, for a moment, its whole raster and librsvg's scratch.
+    // This many of the latest stay beyond the budget: enough for the main menu's
+    // and the seven of the pages it leads to (a walker comes back to it from
+    // everywhere) with those just walked. The grounds of pages walked further
+    // back are made again once within reach, in the look-ahead's time; keeping
+    // all twenty-one of the app's would hold some 1.5 MB more at a walk's peak.
+    static constexpr std::size_t packedGroundsKept = 12;
 
     std::size_t rasterCount() const { return rasters_.size(); }
     std::size_t memoryBytes() const { return rasters_.bytes(); }

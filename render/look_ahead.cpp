@@ -17,6 +17,9 @@
 #include "render/drawing.hpp"
 #include "render/frame_log.hpp"
 #include "render/renderer.hpp"
+#include "text/text_block.hpp"
+
+#include <algorithm>
 
 namespace amud {
 
@@ -125,6 +128,7 @@ void LookAhead::aim(const Stage& stage)
     packing_ = true;
     // What stands on the screen now stays, and is planned first.
     note(stage.pages(), page_);
+    shownItemsLeft_ = items_.size();
     releasePending_ = true;
     const std::vector<std::string> paths = shownButtonPaths(stage.pages());
     buttons_ = listOf(paths);
@@ -143,8 +147,9 @@ bool LookAhead::work(double budgetMs, const std::function<bool()>& interrupted)
     const double start = threadCpuMillis();
     while (hasWork() && threadCpuMillis() - start < budgetMs && !(interrupted && interrupted())) {
         // Unpacking what the screen shows first, as the next frame may need it;
-        // packing next, as it keeps memory down; then rasters, as what is noted is
-        // nearer than what scouts will find.
+        // packing next, as it keeps memory down; then what the screen shows; then
+        // every scout, and only then what they found, largest first (see
+        // takeNextItem).
         if (unpacking_) {
             unpacking_ = renderer_.unpackOne();
         } else if (packing_) {
@@ -152,11 +157,10 @@ bool LookAhead::work(double budgetMs, const std::function<bool()>& interrupted)
         } else if (!items_.empty() && renderer_.rasterBytes() > maximumRasterBytes) {
             // Within reach is more than memory allows: what is left shows cold.
             items_.clear();
+            shownItemsLeft_ = 0;
             scouts_.clear();
-        } else if (!items_.empty()) {
-            const Item item = items_.front();
-            items_.pop_front();
-            make(item);
+        } else if (shownItemsLeft_ > 0 || (!items_.empty() && scouts_.empty())) {
+            make(takeNextItem());
         } else if (!scouts_.empty()) {
             const Scout scout = std::move(scouts_.front());
             scouts_.pop_front();
@@ -249,6 +253,34 @@ void LookAhead::noteDrawing(const art::Drawing& drawing, ButtonState shown)
         if (!piece.ink.isEmpty() && noted_.insert(&piece).second)
             items_.push_back({&drawing, &piece, nullptr});
     }
+}
+
+LookAhead::Item LookAhead::takeNextItem()
+{
+    if (shownItemsLeft_ > 0) {
+        --shownItemsLeft_;
+        const Item item = items_.front();
+        items_.pop_front();
+        return item;
+    }
+    // Making a raster needs it whole for a moment, and librsvg draws a
+    // translucent shape (a card's shadow) through a group as large again; what
+    // was made before it stays, packed. Made largest first, the rasters one
+    // step reaches peak at the largest of them over the fewest others.
+    const auto largest = std::max_element(items_.begin(), items_.end(), [this](const Item& a, const Item& b) {
+        return pixelArea(a) < pixelArea(b);
+    });
+    const Item item = *largest;
+    items_.erase(largest);
+    return item;
+}
+
+double LookAhead::pixelArea(const Item& item) const
+{
+    const double square = deviceScale_ * deviceScale_;
+    if (item.block)
+        return item.block->width * item.block->height * square;
+    return item.piece->ink.width * item.piece->ink.height * square;
 }
 
 void LookAhead::make(const Item& item)

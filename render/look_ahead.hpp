@@ -6,9 +6,10 @@
 // there since), each of which takes one step (a swipe either way, or a tap on
 // one of the shown buttons, or none: what the page itself plays next) and lets
 // the app play out, noting every drawing and text block it shows; last come the
-// states the shown buttons take under a mouse and a finger. Then it
-// rasterises what they noted that the caches lack, one piece or block at a time,
-// and packs what the screen does not show (see text/raster_lru.hpp).
+// states the shown buttons take under a mouse and a finger. Once the screen's
+// own pieces are made and every scout has reported, it rasterises what they
+// noted that the caches lack, largest first, one piece or block at a time, and
+// packs what the screen does not show (see text/raster_lru.hpp).
 // The owner gives it slices of time (while input is idle, in the slack between
 // animated frames) and stops a slice when input arrives; with nothing left to do
 // it asks for none, so a still screen stays asleep. What it makes lands in the
@@ -90,6 +91,8 @@ private:
     void note(const DisplayObject& root, int page);
     void noteNode(const DisplayObject& node);
     void noteDrawing(const art::Drawing& drawing, ButtonState shown);
+    Item takeNextItem();
+    double pixelArea(const Item& item) const;
     void make(const Item& item);
 
     Renderer& renderer_;
@@ -103,6 +106,7 @@ private:
     bool releasePending_ = false;      // once the aim is done, what it did not reach may go
     std::deque<Scout> scouts_;
     std::deque<Item> items_;
+    std::size_t shownItemsLeft_ = 0;   // at the front of items_: what the screen shows, noted at the aim
     std::set<const void*> noted_;      // pieces and blocks already planned in this aim
     std::size_t scoutsRun_ = 0;
     std::size_t itemsMade_ = 0;

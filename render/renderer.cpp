@@ -85,11 +85,11 @@ constexpr std::size_t rasterCountLimit = 512;
 constexpr std::size_t artBudgetBytes = 4u << 20;
 
 // Parsed drawings are kept while in use; of the others only the most recently
-// used stay, so that stepping back does not parse them again. (Fewer would save
-// memory in amud-sim, which has no look-ahead; in the window what one step
-// reaches is in use anyway, and with sixteen the walk's first showings of tip
-// cards rasterised cold again, up to 80 ms, for about 1 MB less.)
-constexpr std::size_t unusedDrawingsKept = 48;
+// used stay, so that stepping back does not parse them again. In the window what
+// one step reaches is in use anyway, so these are two steps away or more; with
+// forty-eight a walk's second round held some 2 MB more at its peak than with
+// sixteen, and no first showing got slower for the fewer.
+constexpr std::size_t unusedDrawingsKept = 16;
 
 using art::deviceScaleOf;
 

@@ -13,7 +13,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -184,6 +186,46 @@ TEST(LookAhead, InputStopsASliceAndAFinishedLookAheadAsksForNoMoreWork)
     // Nothing moved: following again plans nothing.
     lookAhead.follow(sim.stage());
     EXPECT_FALSE(lookAhead.hasWork());
+}
+
+// Making a raster needs it whole for a moment, and a card's shadow as much again
+// in librsvg: the topic menu reaches five cards, each a 4 MB raster at this scale.
+TEST(LookAhead, WhatOneStepReachesIsMadeOnceEveryScoutReportedLargestFirst)
+{
+    testing::SimSession sim;
+    Renderer renderer;
+    LookAhead lookAhead(renderer, scale);
+    StageImage image(scale);
+    for (const char* line : {"key back", "tick 17", "tap button_107", "tick 55"})
+        sim(line);
+    image.paint(renderer, sim.stage());
+    lookAhead.follow(sim.stage());
+    struct Step {
+        std::size_t scouts, items, bytes;
+    };
+    std::vector<Step> steps {{lookAhead.scoutsRun(), lookAhead.itemsMade(), renderer.rasterBytes()}};
+    for (bool more = true; more;) {
+        int asked = 0;
+        more = lookAhead.work(std::numeric_limits<double>::infinity(), [&asked] { return asked++ > 0; });
+        steps.push_back({lookAhead.scoutsRun(), lookAhead.itemsMade(), renderer.rasterBytes()});
+    }
+    const std::size_t firstScouts = steps.front().scouts, lastScouts = steps.back().scouts;
+    ASSERT_GT(lastScouts, firstScouts + 5) << "a scout for each topic, the swipes and the page itself";
+    std::vector<std::size_t> made;   // bytes of each raster made after the last scout
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        if (steps[i].items == steps[i - 1].items)
+            continue;
+        EXPECT_TRUE(steps[i].scouts == firstScouts || steps[i].scouts == lastScouts)
+            << "a raster was made after " << steps[i].scouts - firstScouts << " of "
+            << lastScouts - firstScouts << " scouts";
+        if (steps[i].scouts == lastScouts && steps[i].bytes > steps[i - 1].bytes)
+            made.push_back(steps[i].bytes - steps[i - 1].bytes);
+    }
+    ASSERT_GE(made.size(), 10u);
+    EXPECT_GT(made.front(), std::size_t {3} << 20) << "a card's panel comes first";
+    EXPECT_EQ(made.front(), *std::max_element(made.begin(), made.end()));
+    EXPECT_TRUE(std::is_sorted(made.begin(), made.begin() + 5, std::greater<>()))
+        << "the cards' panels, one after the other, largest first";
 }
 
 }  // namespace

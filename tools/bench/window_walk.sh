@@ -91,7 +91,8 @@ for scale in $scales; do
   for walk in $(seq "$walks"); do
     drive_walk "$scale" "$width" "$height"
     read -r peak rss anon file shm < <(memory)
-    echo "scale $scale, walk $walk: peak resident $((peak / 1024)) MiB, now $((rss / 1024)) MiB" \
+    echo "scale $scale, walk $walk: peak resident $((peak / 1024)) MiB ($peak KiB," \
+         "$(awk -v k="$peak" 'BEGIN {printf "%.1f", k * 1024 / 1e6}') MB), now $((rss / 1024)) MiB" \
          "(anonymous $((anon / 1024)), files $((file / 1024)), shared $((shm / 1024)))"
     # Later walks start from the main menu, as a user coming back would.
     [ "$walk" -lt "$walks" ] && { xdotool key --window "$wid" Escape; sleep 1; }
