@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <list>
 #include <map>
 #include <utility>
@@ -422,9 +423,7 @@ public:
         const auto found = index_.find(key);
         if (found == index_.end())
             return;
-        release(*found->second);
-        entries_.erase(found->second);
-        index_.erase(found);
+        remove(found->second);
     }
 
     // Evicts, oldest first, the entries the current epoch has not used until the
@@ -448,9 +447,7 @@ public:
                 break;
             if (std::find(spared.begin(), spared.end(), &*it) != spared.end())
                 continue;
-            release(*it);
-            index_.erase(it->key);
-            it = entries_.erase(it);
+            it = remove(it);
         }
     }
 
@@ -459,10 +456,7 @@ public:
 
     void evictOldest()
     {
-        Entry& oldest = entries_.back();
-        release(oldest);
-        index_.erase(oldest.key);
-        entries_.pop_back();
+        remove(std::prev(entries_.end()));
     }
 
     // Whether the predicate holds for some entry.
@@ -481,9 +475,7 @@ public:
                 ++it;
                 continue;
             }
-            release(*it);
-            index_.erase(it->key);
-            it = entries_.erase(it);
+            it = remove(it);
         }
     }
 
@@ -520,11 +512,14 @@ private:
         entry.raster.surface = nullptr;
     }
 
-    void release(Entry& entry)
+    // Takes the entry out of the store; returns the one after it.
+    typename std::list<Entry>::iterator remove(typename std::list<Entry>::iterator entry)
     {
-        bytes_ -= entry.bytes();
-        if (entry.raster.surface)
-            cairo_surface_destroy(entry.raster.surface);
+        bytes_ -= entry->bytes();
+        if (entry->raster.surface)
+            cairo_surface_destroy(entry->raster.surface);
+        index_.erase(entry->key);
+        return entries_.erase(entry);
     }
 
     std::list<Entry> entries_;   // most recently used first
