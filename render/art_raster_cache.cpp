@@ -147,6 +147,13 @@ void trimTransparentEdges(ArtRaster& raster, unsigned char*& pixels)
     raster.pixelHeight = trimmedHeight;
 }
 
+// A drawing's pieces stand side by side in one vector.
+bool isPieceOf(const Drawing& drawing, const DrawingPiece* piece)
+{
+    const auto& pieces = drawing.pieces();
+    return !pieces.empty() && std::less_equal<>()(&pieces.front(), piece) && std::less_equal<>()(piece, &pieces.back());
+}
+
 }  // namespace
 
 std::size_t ArtRaster::bytes() const
@@ -173,24 +180,13 @@ ArtRasterCache::ArtRasterCache(std::size_t byteBudget) : byteBudget_(byteBudget)
 
 void ArtRasterCache::forget(const Drawing& drawing)
 {
-    const auto& pieces = drawing.pieces();
-    rasters_.evictIf([&](const Key& key) {
-        return std::any_of(pieces.begin(), pieces.end(), [&](const DrawingPiece& piece) { return &piece == key.first; });
-    });
+    rasters_.evictIf([&](const Key& key) { return isPieceOf(drawing, key.first); });
 }
 
 bool ArtRasterCache::keepsPackedGround(const Drawing& drawing) const
 {
-    const auto& pieces = drawing.pieces();
-    if (pieces.empty())
-        return false;
-    // A drawing's pieces stand side by side in one vector.
-    const DrawingPiece* first = &pieces.front();
-    const DrawingPiece* last = &pieces.back();
-    return rasters_.anyOf([first, last](const Entry& entry) {
-        return std::less_equal<>()(first, entry.key.first) && std::less_equal<>()(entry.key.first, last) &&
-               Lru::isPackedToStay(entry);
-    });
+    return rasters_.anyOf(
+        [&](const Entry& entry) { return isPieceOf(drawing, entry.key.first) && Lru::isPackedToStay(entry); });
 }
 
 const ArtRaster& ArtRasterCache::raster(const Drawing& drawing, const DrawingPiece& piece, double deviceScale)
