@@ -267,20 +267,19 @@ LookAhead::Item LookAhead::takeNextItem()
     // translucent shape (a card's shadow) through a group as large again; what
     // was made before it stays, packed. Made largest first, the rasters one
     // step reaches peak at the largest of them over the fewest others.
-    const auto largest = std::max_element(items_.begin(), items_.end(), [this](const Item& a, const Item& b) {
-        return pixelArea(a) < pixelArea(b);
-    });
+    const auto largest =
+        std::max_element(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return area(a) < area(b); });
     const Item item = *largest;
     items_.erase(largest);
     return item;
 }
 
-double LookAhead::pixelArea(const Item& item) const
+// In stage units: every item is made at the same scale.
+double LookAhead::area(const Item& item)
 {
-    const double square = deviceScale_ * deviceScale_;
     if (item.block)
-        return item.block->width * item.block->height * square;
-    return item.piece->ink.width * item.piece->ink.height * square;
+        return item.block->width * item.block->height;
+    return item.piece->ink.width * item.piece->ink.height;
 }
 
 void LookAhead::make(const Item& item)

@@ -92,7 +92,7 @@ private:
     void noteNode(const DisplayObject& node);
     void noteDrawing(const art::Drawing& drawing, ButtonState shown);
     Item takeNextItem();
-    double pixelArea(const Item& item) const;
+    static double area(const Item& item);
     void make(const Item& item);
 
     Renderer& renderer_;
