@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 namespace amud::art {
 
@@ -26,6 +27,27 @@ bool isAxisAligned(cairo_t* cr, double scale)
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     return m.xy == 0 && m.yx == 0 && std::abs(m.xx - scale) < 1e-9 && std::abs(m.yy - scale) < 1e-9;
+}
+
+// Paints what lands within placed (device pixels, cr's matrix the identity) but
+// outside hidden, one rectangle at a time: each pixel is composited on its own, so
+// those that are painted come out as in a paint of all of them.
+template <typename Paint>
+void paintShown(cairo_t* cr, const PixelBox& placed, const PixelBox* hidden, Paint paint)
+{
+    if (!hidden) {
+        paint();
+        return;
+    }
+    std::vector<PixelBox> shown;
+    subtract(placed, *hidden, shown);
+    for (const PixelBox& box : shown) {
+        cairo_save(cr);
+        cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        cairo_clip(cr);
+        paint();
+        cairo_restore(cr);
+    }
 }
 
 }  // namespace
@@ -89,18 +111,24 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         cairo_restore(cr);
         return;
     }
+    const std::size_t order = numbering_ ? composites_++ : PaintSurvey::noOrder;
+    const PixelBox* hidden = nullptr;
+    PixelBox placed;
     if (pixelForPixel) {
         double deviceX = raster.pixelX / scale, deviceY = raster.pixelY / scale;
         cairo_user_to_device(cr, &deviceX, &deviceY);
         cairo_identity_matrix(cr);
+        const int x = static_cast<int>(std::round(deviceX)), y = static_cast<int>(std::round(deviceY));
+        placed = {x, y, x + raster.pixelWidth, y + raster.pixelHeight};
+        if (!survey)
+            hidden = hiddenPartOf(order, drawing, piece);
         if (packed && !survey) {
-            text::paintPacked(cr, *packed, static_cast<int>(std::round(deviceX)), static_cast<int>(std::round(deviceY)),
-                              pose.opacity);
+            paintShown(cr, placed, hidden, [&] { text::paintPacked(cr, *packed, x, y, pose.opacity); });
             cairo_restore(cr);
             return;
         }
         cairo_surface_t* source = packed ? text::packedStandIn(*packed) : cairo_surface_reference(raster.surface);
-        cairo_set_source_surface(cr, source, std::round(deviceX), std::round(deviceY));
+        cairo_set_source_surface(cr, source, x, y);
         cairo_surface_destroy(source);
     } else {
         cairo_scale(cr, 1 / rasterScale, 1 / rasterScale);
@@ -113,13 +141,29 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         const Rect clip = pose.clip.value_or(Rect {0, 0, -1, -1});
         const double shape[8] = {pose.opacity, pose.x, pose.y, pose.scale, clip.x, clip.y, clip.width, clip.height};
         std::copy(std::begin(shape), std::end(shape), item.shape);
-        survey->composite(cr, item);
-    } else if (pose.opacity < 1) {
-        cairo_paint_with_alpha(cr, pose.opacity);
+        if (pixelForPixel && pose.opacity >= 1 && !raster.opaque.isEmpty())
+            item.cover = {placed.x0 + raster.opaque.x0, placed.y0 + raster.opaque.y0, placed.x0 + raster.opaque.x1,
+                          placed.y0 + raster.opaque.y1};
+        survey->composite(cr, item, order);
     } else {
-        cairo_paint(cr);
+        paintShown(cr, placed, hidden, [&] {
+            if (pose.opacity < 1)
+                cairo_paint_with_alpha(cr, pose.opacity);
+            else
+                cairo_paint(cr);
+        });
     }
     cairo_restore(cr);
+}
+
+const PixelBox* ArtPainter::hiddenPartOf(std::size_t order, const Drawing& drawing, const DrawingPiece& piece) const
+{
+    const auto found = std::lower_bound(hidden_.begin(), hidden_.end(), order,
+                                        [](const HiddenPart& part, std::size_t o) { return part.order < o; });
+    if (found == hidden_.end() || found->order != order || found->drawing != drawing.serial()
+        || found->piece != static_cast<std::uint64_t>(&piece - drawing.pieces().data()))
+        return nullptr;
+    return &found->box;
 }
 
 }  // namespace amud::art

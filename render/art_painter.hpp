@@ -11,9 +11,23 @@
 #include "render/drawing.hpp"
 #include "render/paint_survey.hpp"
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 typedef struct _cairo cairo_t;
 
 namespace amud::art {
+
+// A part of a piece that a later piece of the same paint covers opaque, pixel for
+// pixel: there the piece's own pixels never show.
+struct HiddenPart {
+    std::size_t order = 0;         // the piece's place among the pieces the paint composites
+    std::uint64_t drawing = 0;     // its drawing's serial and its index there, as a check
+    std::uint64_t piece = 0;
+    PixelBox box;                  // device pixels
+};
 
 class ArtPainter {
 public:
@@ -24,11 +38,30 @@ public:
     void paint(cairo_t* cr, const Drawing& drawing, int frame, ButtonState state = ButtonState::Up,
                PaintSurvey* survey = nullptr);
 
+    // Each piece composited is numbered, from the start of the stage's paint, so
+    // that a paint and its survey name the same piece alike (a survey records the
+    // number with the piece). Pieces composited into a masked group are not
+    // numbered: how often its content is painted depends on how the group is made.
+    void beginStage() { composites_ = 0; }
+    // Whether to number pieces from now on; returns whether it did before.
+    bool numberComposites(bool on)
+    {
+        std::swap(on, numbering_);
+        return on;
+    }
+    // What the paints from now on leave out of the pieces so numbered, in order
+    // of their numbers; none, and every piece is painted whole.
+    void leaveOut(std::vector<HiddenPart> parts) { hidden_ = std::move(parts); }
+
 private:
     void paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPiece& piece, const LayerPose& pose, Point anchor,
                     PaintSurvey* survey);
+    const PixelBox* hiddenPartOf(std::size_t order, const Drawing& drawing, const DrawingPiece& piece) const;
 
     ArtRasterCache& rasters_;
+    std::size_t composites_ = 0;
+    bool numbering_ = true;
+    std::vector<HiddenPart> hidden_;
 };
 
 // Device pixels per user unit under cr's current matrix.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace amud::art {
 
@@ -156,6 +157,56 @@ bool isPieceOf(const Drawing& drawing, const DrawingPiece* piece)
 
 }  // namespace
 
+PixelBox opaqueArea(cairo_surface_t* surface)
+{
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format == CAIRO_FORMAT_RGB24)
+        return {0, 0, width, height};
+    if (format != CAIRO_FORMAT_ARGB32 || width <= 0 || height <= 0)
+        return {};
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    // Each row's longest run of opaque pixels, [from, to).
+    std::vector<int> from(static_cast<std::size_t>(height)), to(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        int bestFrom = 0, bestTo = 0;
+        for (int x = 0; x < width;) {
+            if ((row[x] >> 24) != 0xff) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && (row[x] >> 24) == 0xff)
+                ++x;
+            if (x - start > bestTo - bestFrom)
+                bestFrom = start, bestTo = x;
+        }
+        from[y] = bestFrom;
+        to[y] = bestTo;
+    }
+    // Some thirty rows spread over the height offer their runs.
+    PixelBox best;
+    const int step = std::max(1, height / 32);
+    for (int y = 0; y < height; y += step) {
+        const int left = from[y], right = to[y];
+        if (right <= left)
+            continue;
+        auto holds = [&](int row) { return from[row] <= left && to[row] >= right; };
+        int top = y, bottom = y + 1;
+        while (top > 0 && holds(top - 1))
+            --top;
+        while (bottom < height && holds(bottom))
+            ++bottom;
+        const PixelBox found {left, top, right, bottom};
+        if (found.area() > best.area())
+            best = found;
+    }
+    return best;
+}
+
 std::size_t ArtRaster::bytes() const
 {
     return surface ? static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * static_cast<std::size_t>(pixelHeight)
@@ -241,8 +292,10 @@ ArtRasterCache::Entry& ArtRasterCache::entry(const Drawing& drawing, const Drawi
         cairo_surface_flush(made.surface);
         made.surface = withoutAlphaIfOpaque(made.surface, pixels);
         trimTransparentEdges(made, pixels);
-        if (made.surface)
+        if (made.surface) {
             ownPixels(made.surface, pixels);
+            made.opaque = opaqueArea(made.surface);
+        }
     }
     auto& kept = rasters_.add(key, made);
     rasters_.markUsed(kept);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "render/drawing.hpp"
+#include "render/paint_survey.hpp"
 #include "text/raster_lru.hpp"
 
 #include <cstddef>
@@ -24,10 +25,17 @@ struct ArtRaster {
     cairo_surface_t* surface = nullptr;  // ARGB32, premultiplied; none when the piece has no ink
     int pixelX = 0, pixelY = 0;          // top-left, device pixels from the drawing's origin
     int pixelWidth = 0, pixelHeight = 0;
+    PixelBox opaque;                     // a rectangle of it with no transparency, its own pixels from its top-left
     double deviceScale = 1;
 
     std::size_t bytes() const;
 };
+
+// A large rectangle of the surface's pixels within which every pixel is opaque:
+// all of it without alpha; else, of the rectangles as wide as some row's longest
+// opaque run that stretch over the rows around it whose runs hold it, the
+// largest. Empty when there is none.
+PixelBox opaqueArea(cairo_surface_t* surface);
 
 class ArtRasterCache {
 public:

@@ -76,7 +76,7 @@ const std::vector<PixelBox>& FrameDamage::paint(cairo_t* cr, int pixelWidth, int
     if (boxes_.front() == whole) {
         cairo_save(cr);
         fitStageToSurface(cr, pixelWidth, pixelHeight, letterbox);
-        renderer.paint(cr, stage);
+        renderer.paintSurveyed(cr, stage);
         cairo_restore(cr);
     } else {
         renderer.paintWithin(cr, pixelWidth, pixelHeight, stage, boxes_);

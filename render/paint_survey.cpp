@@ -116,7 +116,7 @@ bool PaintItem::staysWhole() const
     }
 }
 
-void PaintSurvey::composite(cairo_t* cr, PaintItem item)
+void PaintSurvey::composite(cairo_t* cr, PaintItem item, std::size_t order)
 {
     const PixelBox clip = clipOf(cr, item);
     if (clip.isEmpty())
@@ -147,8 +147,10 @@ void PaintSurvey::composite(cairo_t* cr, PaintItem item)
         store(item.place, user);
         item.box = clip;
     }
-    if (!item.box.isEmpty())
+    if (!item.box.isEmpty()) {
         items_.push_back(item);
+        orders_.push_back(order);
+    }
 }
 
 void PaintSurvey::covering(cairo_t* cr, PaintItem item)
@@ -157,8 +159,10 @@ void PaintSurvey::covering(cairo_t* cr, PaintItem item)
     cairo_matrix_t user;
     cairo_get_matrix(cr, &user);
     store(item.place, user);
-    if (!item.box.isEmpty())
+    if (!item.box.isEmpty()) {
         items_.push_back(item);
+        orders_.push_back(noOrder);
+    }
 }
 
 }  // namespace amud

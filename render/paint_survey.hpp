@@ -6,6 +6,7 @@
 // one has to be painted (see render/frame_damage.hpp).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct PaintItem {
     double clip[4] = {};        // the clip's extent, device pixels, as cairo holds it
     double shape[8] = {};       // a layer's pose (opacity, x, y, scale, clip); a mask's area
     PixelBox box;               // every device pixel it can change
+    PixelBox cover;             // device pixels it lands on opaque, pixel for pixel, at full alpha
     bool opaque = false;        // its source has no alpha
 
     static PaintItem of(Kind kind, std::uint64_t source, std::uint64_t part = 0)
@@ -67,18 +69,28 @@ PixelBox insideClip(const PaintItem& item);
 class PaintSurvey {
 public:
     // Starts a new frame's survey.
-    void clear() { items_.clear(); }
+    void clear()
+    {
+        items_.clear();
+        orders_.clear();
+    }
 
     // The paint composites cr's source here: the item's box is the source's extent
     // under cr's matrix, within cr's clip. Nothing outside the clip is recorded.
-    void composite(cairo_t* cr, PaintItem item);
+    // A drawing's piece comes with its number among the pieces the paint
+    // composites (see art::ArtPainter::beginStage).
+    static constexpr std::size_t noOrder = SIZE_MAX;
+    void composite(cairo_t* cr, PaintItem item, std::size_t order = noOrder);
     // The paint may change anything within cr's clip here (a ground, a masked group).
     void covering(cairo_t* cr, PaintItem item);
 
     const std::vector<PaintItem>& items() const { return items_; }
+    // The number among the composited pieces of items()[i]; noOrder for any other item.
+    std::size_t orderOf(std::size_t i) const { return orders_[i]; }
 
 private:
     std::vector<PaintItem> items_;
+    std::vector<std::size_t> orders_;
 };
 
 }  // namespace amud

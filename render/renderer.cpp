@@ -93,6 +93,13 @@ constexpr std::size_t unusedDrawingsKept = 16;
 
 using art::deviceScaleOf;
 
+// The box less a margin on every side.
+PixelBox within(const PixelBox& box, int margin)
+{
+    const PixelBox inner {box.x0 + margin, box.y0 + margin, box.x1 - margin, box.y1 - margin};
+    return inner.isEmpty() ? PixelBox {} : inner;
+}
+
 bool hasTextChild(const DisplayObject& node)
 {
     return std::any_of(node.children().begin(), node.children().end(),
@@ -237,10 +244,54 @@ void Renderer::survey(cairo_t* cr, const Stage& stage, PaintSurvey& survey)
     groundCover_ = {};
     paintStage(cr, stage);
     survey_ = nullptr;
+    planHiddenParts(survey);
+}
+
+// A piece drawn outside every masked group, pixel for pixel, is covered where a
+// later such piece lands opaque at full alpha: whatever is composited beneath
+// it there ends as that piece's own pixels. Such a piece's clip is a rectangle,
+// but one off the pixel grid (the stage's, letterboxed at a fractional scale)
+// covers the pixels along its edges only in part, and cairo gives its extent
+// rounded out, so the pixels along the edges are not counted. Each piece leaves
+// out the largest such part, if it is worth the few more composites it costs.
+void Renderer::planHiddenParts(const PaintSurvey& survey)
+{
+    constexpr long long leastHidden = 64 * 64;
+    const std::vector<PaintItem>& items = survey.items();
+    std::vector<std::size_t> outside;   // the pieces outside every masked group
+    int groups = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind == PaintItem::Kind::MaskContent)
+            ++groups;
+        else if (items[i].kind == PaintItem::Kind::MaskEnd)
+            --groups;
+        else if (groups == 0 && items[i].kind == PaintItem::Kind::Piece && survey.orderOf(i) != PaintSurvey::noOrder
+                 && !items[i].staysWhole())
+            outside.push_back(i);
+    }
+    hiddenParts_.clear();
+    hiddenPixels_ = 0;
+    for (std::size_t k = 0; k < outside.size(); ++k) {
+        const PaintItem& piece = items[outside[k]];
+        PixelBox largest;
+        for (std::size_t later = k + 1; later < outside.size(); ++later) {
+            const PaintItem& over = items[outside[later]];
+            if (over.cover.isEmpty())
+                continue;
+            const PixelBox covered = intersect(piece.box, intersect(over.cover, within(insideClip(over), 1)));
+            if (covered.area() > largest.area())
+                largest = covered;
+        }
+        if (largest.area() >= leastHidden) {
+            hiddenParts_.push_back({survey.orderOf(outside[k]), piece.source, piece.part, largest});
+            hiddenPixels_ += largest.area();
+        }
+    }
 }
 
 void Renderer::paintStage(cairo_t* cr, const Stage& stage)
 {
+    painter_.beginStage();
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, stageWidth, stageHeight);
     cairo_clip(cr);
@@ -279,10 +330,17 @@ void Renderer::paint(cairo_t* cr, const Stage& stage)
     endPaint();
 }
 
+void Renderer::paintSurveyed(cairo_t* cr, const Stage& stage)
+{
+    painter_.leaveOut(std::move(hiddenParts_));
+    paint(cr, stage);
+}
+
 void Renderer::paintWithin(cairo_t* cr, int pixelWidth, int pixelHeight, const Stage& stage,
                            const std::vector<PixelBox>& boxes)
 {
     beginPaint();
+    painter_.leaveOut(std::move(hiddenParts_));
     const unsigned letterbox = letterboxRgb(stage);
     paintingParts_ = true;
     for (const PixelBox& box : boxes) {
@@ -316,6 +374,9 @@ void Renderer::beginPaint()
 
 void Renderer::endPaint()
 {
+    // What a survey found covered holds for the paint just after it alone.
+    painter_.leaveOut({});
+    hiddenParts_.clear();
     // What the screen no longer shows and was packed before goes back to its
     // packed pixels now: on a new page the last one's ground and lettering would
     // otherwise stand beside the new ones until idle time packs them.
@@ -400,6 +461,8 @@ void Renderer::paintNode(cairo_t* cr, const DisplayObject& node)
 void Renderer::paintMasked(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing,
                            const DisplayObject& mask, const art::Drawing& maskDrawing)
 {
+    // What lands in a group is painted as many times as the group needs.
+    const bool numbering = painter_.numberComposites(false);
     // Nothing shows outside the mask's drawing, so the groups need be no larger.
     const Rect area = maskDrawing.viewBox();
     cairo_save(cr);
@@ -457,6 +520,7 @@ void Renderer::paintMasked(cairo_t* cr, const DisplayObject& node, const art::Dr
         cairo_pattern_destroy(content);
     }
     cairo_restore(cr);
+    painter_.numberComposites(numbering);
 }
 
 }  // namespace amud

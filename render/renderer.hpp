@@ -42,11 +42,16 @@ public:
     // plain background), then every shown object with its drawing beneath its
     // children, or a labelled placeholder where it has no drawing yet.
     void paint(cairo_t* cr, const Stage& stage);
+    // The same paint, given that the stage was surveyed just before under cr's
+    // matrix: where the survey found a piece covered by a later one that lands
+    // opaque pixel for pixel, the piece is left out, to the very same pixels.
+    void paintSurveyed(cairo_t* cr, const Stage& stage);
     // Paints the stage, fitted and letterboxed as fitStageToSurface does, within
     // each of the device rectangles in turn, cr's matrix being the identity: there,
     // the same pixels as a whole paint, given that the stage was surveyed just
     // before and that each rectangle holds all or nothing of every item the survey
-    // says must stay whole. One rectangle at a time keeps every group and
+    // says must stay whole. What the survey found covered is left out, as by
+    // paintSurveyed. One rectangle at a time keeps every group and
     // composite as small as its rectangle.
     void paintWithin(cairo_t* cr, int pixelWidth, int pixelHeight, const Stage& stage,
                      const std::vector<PixelBox>& boxes);
@@ -56,6 +61,9 @@ public:
     // would make (rasters, layouts) and nothing else.
     void survey(cairo_t* cr, const Stage& stage, PaintSurvey& survey);
 
+    // How many device pixels of pieces the latest survey found covered by later
+    // ones, which the paint that follows it leaves out.
+    long long hiddenPixels() const { return hiddenPixels_; }
     // The colour around the stage on the page shown now.
     unsigned letterboxRgb(const Stage& stage);
 
@@ -98,6 +106,7 @@ private:
     void paintMasked(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing, const DisplayObject& mask,
                      const art::Drawing& maskDrawing);
     void paintChildren(cairo_t* cr, const DisplayObject& node, const DisplayObject* except);
+    void planHiddenParts(const PaintSurvey& survey);
 
     std::unique_ptr<text::TextEngine> engine_;
     text::BlockRasterCache rasters_;
@@ -117,6 +126,8 @@ private:
     std::vector<GroupPlan> groupPlans_;
     int ownGroupsSurveyed_ = 0;   // the survey is within this many of them
     PixelBox groundCover_;        // where the surveyed ground is opaque
+    std::vector<art::HiddenPart> hiddenParts_;   // what the latest survey found covered
+    long long hiddenPixels_ = 0;
     bool paintingParts_ = false;
     bool aiming_ = false;
 };

@@ -210,5 +210,41 @@ TEST(ArtRasterCache, ARasterKeepsOnlyItsInkedPixelsAndPaintsTheSame)
     cairo_surface_destroy(copied);
 }
 
+
+// The opaque rectangle a raster claims is wholly opaque, and is the large one
+// where there is one: a later piece hides what lies beneath it there.
+TEST(ArtRasterCache, TheOpaqueAreaIsOpaqueThroughoutAndAsLargeAsTheShapeAllows)
+{
+    struct Case {
+        const char* name;
+        cairo_format_t format;
+        std::vector<std::string> rows;   // '#' opaque, '+' half, '.' clear
+        PixelBox expected;
+    };
+    const Case cases[] = {
+        {"without alpha, all of it", CAIRO_FORMAT_RGB24, {"..", ".."}, {0, 0, 2, 2}},
+        {"opaque throughout", CAIRO_FORMAT_ARGB32, {"###", "###"}, {0, 0, 3, 2}},
+        {"a soft edge around an opaque middle", CAIRO_FORMAT_ARGB32, {"+++++", "+###+", "+###+", "+++++"}, {1, 1, 4, 3}},
+        {"a half pixel within breaks the rows", CAIRO_FORMAT_ARGB32, {"#####", "##+##", "#####", "#####"}, {0, 2, 5, 4}},
+        {"a wide band beats a tall column", CAIRO_FORMAT_ARGB32, {"#...", "#...", "####", "####", "#..."}, {0, 2, 4, 4}},
+        {"nothing opaque", CAIRO_FORMAT_ARGB32, {"++", ".."}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int height = static_cast<int>(c.rows.size()), width = static_cast<int>(c.rows[0].size());
+        cairo_surface_t* surface = cairo_image_surface_create(c.format, width, height);
+        cairo_surface_flush(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) + y * stride);
+            for (int x = 0; x < width; ++x)
+                row[x] = c.rows[y][x] == '#' ? 0xff204060u : c.rows[y][x] == '+' ? 0x80102030u : 0u;
+        }
+        cairo_surface_mark_dirty(surface);
+        EXPECT_EQ(opaqueArea(surface), c.expected);
+        cairo_surface_destroy(surface);
+    }
+}
+
 }  // namespace
 }  // namespace amud::art

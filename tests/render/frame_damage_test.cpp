@@ -138,6 +138,20 @@ TEST(FrameDamage, EveryFramePaintedOnlyWhereItChangedIsTheWholePaintsPixels)
     }
 }
 
+// The intro's hill lands opaque over most of the ground and half of the dawn
+// fading in behind it: a frame leaves those pixels out.
+TEST(FrameDamage, WhatALaterPieceCoversOpaqueIsLeftOut)
+{
+    testing::SimSession sim;
+    Renderer renderer;
+    StageImage kept(960, 1600);
+    FrameDamage damage;
+    kept.paint(renderer, sim.stage(), damage);
+    sim("tick");
+    kept.paint(renderer, sim.stage(), damage);
+    EXPECT_GT(renderer.hiddenPixels(), 960 * 1600 / 4);
+}
+
 TEST(FrameDamage, PaintsNothingForAFrameThatShowsNothingNewAndAllOfItWhenAsked)
 {
     testing::SimSession sim;
