@@ -4,6 +4,8 @@
 // drawing's own units put it, so a reveal stands still while content moves.
 #include "render/art_painter.hpp"
 
+#include "render/faded_over.hpp"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -147,10 +149,10 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         survey->composite(cr, item, order);
     } else {
         paintShown(cr, placed, hidden, [&] {
-            if (pose.opacity < 1)
-                cairo_paint_with_alpha(cr, pose.opacity);
-            else
+            if (pose.opacity >= 1)
                 cairo_paint(cr);
+            else if (!pixelForPixel || !paintFadedOver(cr, raster.surface, placed.x0, placed.y0, pose.opacity))
+                cairo_paint_with_alpha(cr, pose.opacity);
         });
     }
     cairo_restore(cr);
