@@ -6,6 +6,8 @@
 // sixteen bits, ⌊alpha · 65535 + ½⌋, shifted down to eight.
 #include "render/faded_over.hpp"
 
+#include "text/raster_lru.hpp"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -17,6 +19,9 @@
 #endif
 
 namespace amud::art {
+
+using text::ClippedPixels;
+using text::clippedPixels;
 
 namespace {
 
@@ -95,22 +100,10 @@ bool paintFadedOver(cairo_t* cr, cairo_surface_t* source, int x, int y, double a
     const cairo_format_t format = cairo_image_surface_get_format(target);
     if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32)
         return false;
-    double offsetX = 0, offsetY = 0;
-    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
-    const bool oneRectangle = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
-    const cairo_rectangle_t clip = oneRectangle ? clips->rectangles[0] : cairo_rectangle_t {};
-    cairo_rectangle_list_destroy(clips);
-    auto whole = [](double v) { return v == std::floor(v); };
-    if (!oneRectangle || offsetX != 0 || offsetY != 0 || !whole(clip.x) || !whole(clip.y) || !whole(clip.width)
-        || !whole(clip.height))
+    ClippedPixels within;
+    if (!clippedPixels(cr, x, y, cairo_image_surface_get_width(source), cairo_image_surface_get_height(source), within))
         return false;
-    const int width = cairo_image_surface_get_width(source), height = cairo_image_surface_get_height(source);
-    const int left = std::max({static_cast<int>(clip.x), x, 0});
-    const int right = std::min({static_cast<int>(clip.x + clip.width), x + width, cairo_image_surface_get_width(target)});
-    const int top = std::max({static_cast<int>(clip.y), y, 0});
-    const int bottom =
-        std::min({static_cast<int>(clip.y + clip.height), y + height, cairo_image_surface_get_height(target)});
+    const auto [left, top, right, bottom] = within;
     if (left >= right || top >= bottom)
         return true;
     const auto mask = static_cast<std::uint32_t>(alpha * 65535.0 + 0.5) >> 8;

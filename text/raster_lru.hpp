@@ -150,6 +150,34 @@ inline void unpackRowPart(const std::uint32_t*& word, std::uint32_t* out, int wi
     }
 }
 
+// The device pixels [left, right) × [top, bottom) of cr's image target that a
+// width × height image with its top-left pixel at (x, y) lands on within cr's
+// clip, for code that writes them itself; false where only cairo can honour the
+// clip (not one rectangle of whole pixels) or the target's device offset.
+struct ClippedPixels {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+inline bool clippedPixels(cairo_t* cr, int x, int y, int width, int height, ClippedPixels& within)
+{
+    cairo_surface_t* target = cairo_get_target(cr);
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+    const bool oneRectangle = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
+    const cairo_rectangle_t clip = oneRectangle ? clips->rectangles[0] : cairo_rectangle_t {};
+    cairo_rectangle_list_destroy(clips);
+    auto whole = [](double v) { return v == std::floor(v); };
+    if (!oneRectangle || offsetX != 0 || offsetY != 0 || !whole(clip.x) || !whole(clip.y) || !whole(clip.width)
+        || !whole(clip.height))
+        return false;
+    within.left = std::max({static_cast<int>(clip.x), x, 0});
+    within.right = std::min({static_cast<int>(clip.x + clip.width), x + width, cairo_image_surface_get_width(target)});
+    within.top = std::max({static_cast<int>(clip.y), y, 0});
+    within.bottom =
+        std::min({static_cast<int>(clip.y + clip.height), y + height, cairo_image_surface_get_height(target)});
+    return true;
+}
+
 // Where opaque packed pixels painted by OVER at full alpha, pixel for pixel, land on
 // an opaque image target as the very pixels they hold (cairo copies them as they
 // are), they are written straight into the target, and only within its clip: a
@@ -163,22 +191,10 @@ inline bool writePackedInPlace(cairo_t* cr, const PackedPixels& packed, int x, i
         || cairo_get_group_target(cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE
         || cairo_image_surface_get_format(target) != CAIRO_FORMAT_RGB24)
         return false;
-    double offsetX = 0, offsetY = 0;
-    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
-    const bool oneRectangle = clips->status == CAIRO_STATUS_SUCCESS && clips->num_rectangles == 1;
-    const cairo_rectangle_t clip = oneRectangle ? clips->rectangles[0] : cairo_rectangle_t {};
-    cairo_rectangle_list_destroy(clips);
-    auto whole = [](double v) { return v == std::floor(v); };
-    if (!oneRectangle || offsetX != 0 || offsetY != 0 || !whole(clip.x) || !whole(clip.y) || !whole(clip.width)
-        || !whole(clip.height))
+    ClippedPixels within;
+    if (!clippedPixels(cr, x, y, packed.width, packed.height, within))
         return false;
-    const int targetWidth = cairo_image_surface_get_width(target);
-    const int targetHeight = cairo_image_surface_get_height(target);
-    const int left = std::max({static_cast<int>(clip.x), x, 0});
-    const int right = std::min({static_cast<int>(clip.x + clip.width), x + packed.width, targetWidth});
-    const int top = std::max({static_cast<int>(clip.y), y, 0});
-    const int bottom = std::min({static_cast<int>(clip.y + clip.height), y + packed.height, targetHeight});
+    const auto [left, top, right, bottom] = within;
     if (left >= right || top >= bottom)
         return true;
     cairo_surface_flush(target);
