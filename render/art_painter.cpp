@@ -125,10 +125,7 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         if (!survey)
             hidden = hiddenPartOf(order, drawing, piece);
         if (packed && !survey) {
-            bool inPlace = true;
-            paintShown(cr, placed, hidden, [&] { inPlace = text::paintPacked(cr, *packed, x, y, pose.opacity) && inPlace; });
-            if (!inPlace)
-                rasters_.paintedThroughBands(piece, rasterScale);
+            paintShown(cr, placed, hidden, [&] { text::paintPacked(cr, *packed, x, y, pose.opacity); });
             cairo_restore(cr);
             return;
         }

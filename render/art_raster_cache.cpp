@@ -257,12 +257,6 @@ ArtRasterCache::ForPaint ArtRasterCache::rasterForPaint(const Drawing& drawing, 
     return {used.raster, packed};
 }
 
-void ArtRasterCache::paintedThroughBands(const DrawingPiece& piece, double deviceScale)
-{
-    if (auto* found = rasters_.find({&piece, std::llround(deviceScale * 4096)}))
-        found->paintedThroughBands = true;
-}
-
 void ArtRasterCache::prefetch(const Drawing& drawing, const DrawingPiece& piece, double deviceScale)
 {
     entry(drawing, piece, deviceScale);

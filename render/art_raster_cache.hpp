@@ -59,10 +59,6 @@ public:
         const text::PackedPixels* packed;
     };
     ForPaint rasterForPaint(const Drawing& drawing, const DrawingPiece& piece, double deviceScale, bool canPaintPacked);
-    // The paint drew the raster from its packed pixels the slow way, through bands
-    // (see text::paintPacked): it is unpacked in idle time, as rasters that do
-    // not pack small are.
-    void paintedThroughBands(const DrawingPiece& piece, double deviceScale);
     // Makes the raster ahead of its first paint, or keeps it as it is.
     void prefetch(const Drawing& drawing, const DrawingPiece& piece, double deviceScale);
     // Packs one raster the latest paint did not use; false when none is left to pack.

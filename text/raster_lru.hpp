@@ -236,16 +236,14 @@ inline cairo_surface_t* unpackPixels(const PackedPixels& packed)
 // rows within cr's clip. Each pixel is composited on its own, so the bands make
 // the very same pixels; and no new memory is written, which costs a page fault
 // for every 4 KiB: a full-stage ground of 6 MB at a dense phone's scale unpacks
-// into new memory in about 4 ms and paints from here in well under one. True
-// when the pixels were written straight into the target (see writePackedInPlace),
-// false when they went through the bands, which cost several times as much.
-inline bool paintPacked(cairo_t* cr, const PackedPixels& packed, int x, int y, double alpha = 1)
+// into new memory in about 4 ms and paints from here in well under one.
+inline void paintPacked(cairo_t* cr, const PackedPixels& packed, int x, int y, double alpha = 1)
 {
     constexpr std::size_t bandBytes = 256 * 1024;
     static std::vector<std::uint32_t> scratch;   // rasters are painted on one thread
     const int stride = cairo_format_stride_for_width(packed.format, packed.width);
     if (stride <= 0 || packed.height <= 0 || writePackedInPlace(cr, packed, x, y, alpha))
-        return true;
+        return;
     double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
     cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);
     const int first = std::clamp(static_cast<int>(std::floor(clipTop)) - y, 0, packed.height);
@@ -274,7 +272,6 @@ inline bool paintPacked(cairo_t* cr, const PackedPixels& packed, int x, int y, d
         cairo_surface_destroy(band);
     }
     cairo_restore(cr);
-    return false;
 }
 
 // A surface of the packed pixels' size and format whose pixels are never read: it
@@ -297,9 +294,6 @@ public:
         // again, so that its surface can go at once when the screen stops showing it.
         PackedPixels packed;
         bool packsPoorly = false;    // tried: runs would not save enough
-        // Painted from its words through bands, not straight into the target (a clip
-        // off the pixel grid, a fade): unpacked in idle time even if it packs small.
-        bool paintedThroughBands = false;
 
         bool isPacked() const { return !raster.surface && !packed.words.empty(); }
         std::size_t bytes() const { return raster.bytes() + packed.bytes(); }
@@ -361,15 +355,13 @@ public:
     // opaque ones that pack so well that painting them from their words costs no
     // more than copying their pixels (they are written straight into the window,
     // and long runs fill as fast as a copy): those stay packed on the screen too,
-    // a full-stage ground in 0.3 MB instead of 6 MB, unless a paint could not
-    // write them so.
+    // a full-stage ground in 0.3 MB instead of 6 MB.
     // False when none is left.
     bool unpackOnePainted()
     {
         if (drewPacked_) {
             for (Entry& entry : entries_) {
-                if (entry.isPacked() && entry.lastPaint == paint_
-                    && (!staysPacked(entry.packed) || entry.paintedThroughBands)) {
+                if (entry.isPacked() && entry.lastPaint == paint_ && !staysPacked(entry.packed)) {
                     unpack(entry);
                     if (!entry.isPacked())
                         return true;

@@ -275,8 +275,7 @@ TEST(RasterLru, WhatTheLatestPaintDidNotUsePacksAndUnpacksToTheSamePixels)
 
 // While a look-ahead aims, a paint draws packed rasters from their words; idle time
 // then unpacks the lettering, whose short spans would cost every frame, but leaves
-// flat art, whose long runs paint as fast as a copy, packed on the screen too,
-// unless it could not be written so.
+// flat art, whose long runs paint as fast as a copy, packed on the screen too.
 TEST(RasterLru, FlatArtStaysPackedOnTheScreenAndLetteringIsUnpacked)
 {
     const Image flat(CAIRO_FORMAT_RGB24, 300, 200, [](int, int y) { return y < 120 ? 0x00203040u : 0x00405060u; });
@@ -309,18 +308,6 @@ TEST(RasterLru, FlatArtStaysPackedOnTheScreenAndLetteringIsUnpacked)
         ASSERT_FALSE(shown.isPacked());
         EXPECT_TRUE(samePixels(shown.raster.surface, letteringImage.surface));
     }
-
-    // Flat art that a paint could only draw through the bands (a clip off the pixel
-    // grid, say) is unpacked as the lettering was.
-    rasters.beginPaint();
-    auto& flatShown = *rasters.find("flat");
-    rasters.markPainted(flatShown);
-    ASSERT_NE(rasters.packedForPaint(flatShown, true), nullptr);
-    flatShown.paintedThroughBands = true;
-    while (rasters.unpackOnePainted()) {
-    }
-    ASSERT_FALSE(flatShown.isPacked());
-    EXPECT_TRUE(samePixels(flatShown.raster.surface, flat.surface));
 }
 
 // Packed pixels painted onto a target land as the unpacked surface painted there by
@@ -339,22 +326,21 @@ TEST(RasterLru, PackedPixelsPaintAsTheirSurfaceWould)
         int x, y;
         double alpha;
         std::vector<Clip> clips;
-        bool inPlace;   // written straight into the target, not through the bands
     };
     auto stripes = [](int x, int y) { return (x / 7 + y / 5) % 3 ? 0x00203040u : 0xff405060u; };
     const Case cases[] = {
-        {"opaque, no clip", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 3, 4, 1, {}, true},
+        {"opaque, no clip", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 3, 4, 1, {}},
         {"opaque, one rectangle across its edge", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, -5, 6, 1,
-         {{10, 0, 50, 30}}, true},
+         {{10, 0, 50, 30}}},
         {"opaque noise, one rectangle inside", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, noise, 2, -3, 1,
-         {{20, 12, 31, 17}}, true},
+         {{20, 12, 31, 17}}},
         {"opaque, a rectangle missing it", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 2, 2, 1,
-         {{150, 100, 10, 10}}, false},
+         {{150, 100, 10, 10}}},
         {"opaque, two rectangles", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 0, 0, 1,
-         {{0, 0, 20, 20}, {40, 30, 20, 20}}, false},
-        {"opaque, with alpha", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 1, 1, 0.5, {{5, 5, 60, 40}}, false},
-        {"opaque onto alpha", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_ARGB32, stripes, 1, 1, 1, {{5, 5, 60, 40}}, false},
-        {"lettering", CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24, lettering, 4, 3, 1, {{0, 0, 100, 70}}, false},
+         {{0, 0, 20, 20}, {40, 30, 20, 20}}},
+        {"opaque, with alpha", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 1, 1, 0.5, {{5, 5, 60, 40}}},
+        {"opaque onto alpha", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_ARGB32, stripes, 1, 1, 1, {{5, 5, 60, 40}}},
+        {"lettering", CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24, lettering, 4, 3, 1, {{0, 0, 100, 70}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,7 +355,7 @@ TEST(RasterLru, PackedPixelsPaintAsTheirSurfaceWould)
             if (!c.clips.empty())
                 cairo_clip(cr);
             if (target == &packedTarget) {
-                EXPECT_EQ(paintPacked(cr, packed, c.x, c.y, c.alpha), c.inPlace);
+                paintPacked(cr, packed, c.x, c.y, c.alpha);
             } else {
                 cairo_set_source_surface(cr, source.surface, c.x, c.y);
                 cairo_paint_with_alpha(cr, c.alpha);
