@@ -68,8 +68,12 @@ bool sameBytes(cairo_surface_t* a, cairo_surface_t* b)
 
 TEST(FadedOver, GivesCairosVeryBytes)
 {
+#if defined(__x86_64__)
     if (!__builtin_cpu_supports("avx2"))
         GTEST_SKIP() << "no AVX2 here: every fade is left to cairo";
+#else
+    GTEST_SKIP() << "not an x86-64 processor: every fade is left to cairo";
+#endif
     std::mt19937 random(7);
     cairo_surface_t* source = randomSource(61, 37, random);
     struct Clip {
