@@ -97,10 +97,15 @@ void subtract(const PixelBox& box, const PixelBox& cut, std::vector<PixelBox>& o
     }
 }
 
+// cairo gives a clip's extent rounded out to whole pixels, so the pixels along
+// its edges may be covered only in part (a clip off the pixel grid: the stage's,
+// letterboxed at a fractional scale); they are not counted.
 PixelBox insideClip(const PaintItem& item)
 {
-    return {static_cast<int>(std::ceil(item.clip[0])), static_cast<int>(std::ceil(item.clip[1])),
-            static_cast<int>(std::floor(item.clip[2])), static_cast<int>(std::floor(item.clip[3]))};
+    const PixelBox inside {static_cast<int>(std::ceil(item.clip[0])) + 1, static_cast<int>(std::ceil(item.clip[1])) + 1,
+                           static_cast<int>(std::floor(item.clip[2])) - 1,
+                           static_cast<int>(std::floor(item.clip[3])) - 1};
+    return inside.isEmpty() ? PixelBox {} : inside;
 }
 
 bool PaintItem::staysWhole() const

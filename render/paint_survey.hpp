@@ -63,7 +63,7 @@ struct PaintItem {
     bool operator==(const PaintItem&) const = default;
 };
 
-// The pixels wholly within the item's clip.
+// Pixels wholly within the item's clip: all but those along its extent's edges.
 PixelBox insideClip(const PaintItem& item);
 
 class PaintSurvey {

@@ -93,13 +93,6 @@ constexpr std::size_t unusedDrawingsKept = 16;
 
 using art::deviceScaleOf;
 
-// The box less a margin on every side.
-PixelBox within(const PixelBox& box, int margin)
-{
-    const PixelBox inner {box.x0 + margin, box.y0 + margin, box.x1 - margin, box.y1 - margin};
-    return inner.isEmpty() ? PixelBox {} : inner;
-}
-
 bool hasTextChild(const DisplayObject& node)
 {
     return std::any_of(node.children().begin(), node.children().end(),
@@ -249,11 +242,9 @@ void Renderer::survey(cairo_t* cr, const Stage& stage, PaintSurvey& survey)
 
 // A piece drawn outside every masked group, pixel for pixel, is covered where a
 // later such piece lands opaque at full alpha: whatever is composited beneath
-// it there ends as that piece's own pixels. Such a piece's clip is a rectangle,
-// but one off the pixel grid (the stage's, letterboxed at a fractional scale)
-// covers the pixels along its edges only in part, and cairo gives its extent
-// rounded out, so the pixels along the edges are not counted. Each piece leaves
-// out the largest such part, if it is worth the few more composites it costs.
+// it there ends as that piece's own pixels, wholly within its clip. Each piece
+// leaves out the largest such part, if it is worth the few more composites it
+// costs.
 void Renderer::planHiddenParts(const PaintSurvey& survey)
 {
     constexpr long long leastHidden = 64 * 64;
@@ -278,7 +269,7 @@ void Renderer::planHiddenParts(const PaintSurvey& survey)
             const PaintItem& over = items[outside[later]];
             if (over.cover.isEmpty())
                 continue;
-            const PixelBox covered = intersect(piece.box, intersect(over.cover, within(insideClip(over), 1)));
+            const PixelBox covered = intersect(piece.box, intersect(over.cover, insideClip(over)));
             if (covered.area() > largest.area())
                 largest = covered;
         }
