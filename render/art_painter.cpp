@@ -31,19 +31,17 @@ bool isAxisAligned(cairo_t* cr, double scale)
     return m.xy == 0 && m.yx == 0 && std::abs(m.xx - scale) < 1e-9 && std::abs(m.yy - scale) < 1e-9;
 }
 
-// Paints what lands within placed (device pixels, cr's matrix the identity) but
-// outside hidden, one rectangle at a time: each pixel is composited on its own, so
-// those that are painted come out as in a paint of all of them.
+// Paints the piece (cr's matrix the identity), or only what of it hidden leaves
+// shown, one rectangle at a time: each pixel is
+// composited on its own, so those that are painted come out as in a paint of all.
 template <typename Paint>
-void paintShown(cairo_t* cr, const PixelBox& placed, const PixelBox* hidden, Paint paint)
+void paintShown(cairo_t* cr, const HiddenPart* hidden, Paint paint)
 {
     if (!hidden) {
         paint();
         return;
     }
-    std::vector<PixelBox> shown;
-    subtract(placed, *hidden, shown);
-    for (const PixelBox& box : shown) {
+    for (const PixelBox& box : hidden->shown) {
         cairo_save(cr);
         cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
         cairo_clip(cr);
@@ -114,7 +112,7 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         return;
     }
     const std::size_t order = numbering_ ? composites_++ : PaintSurvey::noOrder;
-    const PixelBox* hidden = nullptr;
+    const HiddenPart* hidden = nullptr;
     PixelBox placed;
     if (pixelForPixel) {
         double deviceX = raster.pixelX / scale, deviceY = raster.pixelY / scale;
@@ -125,7 +123,10 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         if (!survey)
             hidden = hiddenPartOf(order, drawing, piece);
         if (packed && !survey) {
-            paintShown(cr, placed, hidden, [&] { text::paintPacked(cr, *packed, x, y, pose.opacity); });
+            paintShown(cr, hidden, [&] {
+                if (!paintFadedOver(cr, *packed, x, y, pose.opacity))
+                    text::paintPacked(cr, *packed, x, y, pose.opacity);
+            });
             cairo_restore(cr);
             return;
         }
@@ -148,7 +149,7 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
                           placed.y0 + raster.opaque.y1};
         survey->composite(cr, item, order);
     } else {
-        paintShown(cr, placed, hidden, [&] {
+        paintShown(cr, hidden, [&] {
             if (pose.opacity >= 1)
                 cairo_paint(cr);
             else if (!pixelForPixel || !paintFadedOver(cr, raster.surface, placed.x0, placed.y0, pose.opacity))
@@ -158,14 +159,14 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
     cairo_restore(cr);
 }
 
-const PixelBox* ArtPainter::hiddenPartOf(std::size_t order, const Drawing& drawing, const DrawingPiece& piece) const
+const HiddenPart* ArtPainter::hiddenPartOf(std::size_t order, const Drawing& drawing, const DrawingPiece& piece) const
 {
     const auto found = std::lower_bound(hidden_.begin(), hidden_.end(), order,
                                         [](const HiddenPart& part, std::size_t o) { return part.order < o; });
     if (found == hidden_.end() || found->order != order || found->drawing != drawing.serial()
         || found->piece != static_cast<std::uint64_t>(&piece - drawing.pieces().data()))
         return nullptr;
-    return &found->box;
+    return &*found;
 }
 
 }  // namespace amud::art

@@ -20,13 +20,13 @@ typedef struct _cairo cairo_t;
 
 namespace amud::art {
 
-// A part of a piece that a later piece of the same paint covers opaque, pixel for
-// pixel: there the piece's own pixels never show.
+// A piece that later pieces of the same paint cover opaque, pixel for pixel, in
+// parts: there the piece's own pixels never show, and only the rest is painted.
 struct HiddenPart {
     std::size_t order = 0;         // the piece's place among the pieces the paint composites
     std::uint64_t drawing = 0;     // its drawing's serial and its index there, as a check
     std::uint64_t piece = 0;
-    PixelBox box;                  // device pixels
+    std::vector<PixelBox> shown;   // device pixels: what of the piece is still painted
 };
 
 class ArtPainter {
@@ -56,7 +56,7 @@ public:
 private:
     void paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPiece& piece, const LayerPose& pose, Point anchor,
                     PaintSurvey* survey);
-    const PixelBox* hiddenPartOf(std::size_t order, const Drawing& drawing, const DrawingPiece& piece) const;
+    const HiddenPart* hiddenPartOf(std::size_t order, const Drawing& drawing, const DrawingPiece& piece) const;
 
     ArtRasterCache& rasters_;
     std::size_t composites_ = 0;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -88,25 +89,49 @@ bool hasAvx2()
 
 }  // namespace
 
-bool paintFadedOver(cairo_t* cr, cairo_surface_t* source, int x, int y, double alpha)
+namespace {
+
+// The target's pixels within cr's clip that a width × height source with its
+// top-left pixel at (x, y) fades onto, where the fade can be painted here.
+bool fadeTarget(cairo_t* cr, cairo_format_t sourceFormat, int x, int y, int width, int height, double alpha,
+                ClippedPixels& within)
 {
 #if defined(__x86_64__)
     cairo_surface_t* target = cairo_get_target(cr);
     if (!hasAvx2() || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || cairo_get_group_target(cr) != target
-        || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE
-        || cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE
-        || cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32 || !(alpha > 0 && alpha <= 1))
+        || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || sourceFormat != CAIRO_FORMAT_ARGB32
+        || !(alpha > 0 && alpha <= 1))
         return false;
     const cairo_format_t format = cairo_image_surface_get_format(target);
     if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32)
         return false;
+    return clippedPixels(cr, x, y, width, height, within);
+#else
+    (void)cr, (void)sourceFormat, (void)x, (void)y, (void)width, (void)height, (void)alpha, (void)within;
+    return false;
+#endif
+}
+
+// cairo's alpha as the mask's eight bits.
+std::uint32_t maskOf(double alpha)
+{
+    return static_cast<std::uint32_t>(alpha * 65535.0 + 0.5) >> 8;
+}
+
+}  // namespace
+
+bool paintFadedOver(cairo_t* cr, cairo_surface_t* source, int x, int y, double alpha)
+{
     ClippedPixels within;
-    if (!clippedPixels(cr, x, y, cairo_image_surface_get_width(source), cairo_image_surface_get_height(source), within))
+    if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE
+        || !fadeTarget(cr, cairo_image_surface_get_format(source), x, y, cairo_image_surface_get_width(source),
+                       cairo_image_surface_get_height(source), alpha, within))
         return false;
+#if defined(__x86_64__)
     const auto [left, top, right, bottom] = within;
     if (left >= right || top >= bottom)
         return true;
-    const auto mask = static_cast<std::uint32_t>(alpha * 65535.0 + 0.5) >> 8;
+    cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_flush(source);
     cairo_surface_flush(target);
     const unsigned char* from = cairo_image_surface_get_data(source);
@@ -116,13 +141,38 @@ bool paintFadedOver(cairo_t* cr, cairo_surface_t* source, int x, int y, double a
         fadedOverRow(reinterpret_cast<std::uint32_t*>(to + static_cast<std::size_t>(row) * toStride) + left,
                      reinterpret_cast<const std::uint32_t*>(from + static_cast<std::size_t>(row - y) * fromStride)
                          + (left - x),
-                     right - left, mask);
+                     right - left, maskOf(alpha));
     cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
-    return true;
-#else
-    (void)cr, (void)source, (void)x, (void)y, (void)alpha;
-    return false;
 #endif
+    return true;
+}
+
+bool paintFadedOver(cairo_t* cr, const text::PackedPixels& source, int x, int y, double alpha)
+{
+    ClippedPixels within;
+    if (!fadeTarget(cr, source.format, x, y, source.width, source.height, alpha, within))
+        return false;
+#if defined(__x86_64__)
+    const auto [left, top, right, bottom] = within;
+    if (left >= right || top >= bottom)
+        return true;
+    static std::vector<std::uint32_t> pixels;   // rasters are painted on one thread
+    pixels.resize(static_cast<std::size_t>(right - left));
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_surface_flush(target);
+    unsigned char* to = cairo_image_surface_get_data(target);
+    const int toStride = cairo_image_surface_get_stride(target);
+    const std::uint32_t* word = source.words.data();
+    for (int row = y; row < top; ++row)
+        text::skipRow(word, source.width);
+    for (int row = top; row < bottom; ++row) {
+        text::unpackRowPart(word, pixels.data(), source.width, left - x, right - x);
+        fadedOverRow(reinterpret_cast<std::uint32_t*>(to + static_cast<std::size_t>(row) * toStride) + left,
+                     pixels.data(), right - left, maskOf(alpha));
+    }
+    cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+#endif
+    return true;
 }
 
 }  // namespace amud::art

@@ -9,6 +9,10 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
+namespace amud::text {
+struct PackedPixels;
+}  // namespace amud::text
+
 namespace amud::art {
 
 // Paints the ARGB32 image source with its top-left pixel at whole device pixel
@@ -17,5 +21,9 @@ namespace amud::art {
 // painted nothing, where it cannot: no AVX2, a group pushed, another operator,
 // format or device offset, or a clip that is not one rectangle of whole pixels.
 bool paintFadedOver(cairo_t* cr, cairo_surface_t* source, int x, int y, double alpha);
+// The same from ARGB32 pixels kept packed (see text/raster_lru.hpp), unpacked a
+// row at a time into a scratch that stays in the processor's cache: a layer the
+// screen first shows packed fades in at the cost of an unpacked one.
+bool paintFadedOver(cairo_t* cr, const text::PackedPixels& source, int x, int y, double alpha);
 
 }  // namespace amud::art

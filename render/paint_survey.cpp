@@ -97,6 +97,53 @@ void subtract(const PixelBox& box, const PixelBox& cut, std::vector<PixelBox>& o
     }
 }
 
+void subtract(const PixelBox& box, std::span<const PixelBox> cuts, std::vector<PixelBox>& out)
+{
+    std::vector<PixelBox> within;
+    std::vector<int> edges {box.y0, box.y1};
+    for (const PixelBox& cut : cuts) {
+        if (const PixelBox both = intersect(box, cut); !both.isEmpty()) {
+            within.push_back(both);
+            edges.push_back(both.y0);
+            edges.push_back(both.y1);
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::sort(within.begin(), within.end(), [](const PixelBox& a, const PixelBox& b) { return a.x0 < b.x0; });
+    std::size_t above = out.size(), aboveEnd = out.size();   // the row above, once added
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e], bottom = edges[e + 1];
+        spans.clear();
+        int x = box.x0;
+        for (const PixelBox& cut : within) {
+            if (cut.y0 > top || cut.y1 < bottom)
+                continue;
+            if (cut.x0 > x)
+                spans.emplace_back(x, cut.x0);
+            x = std::max(x, cut.x1);
+        }
+        if (x < box.x1)
+            spans.emplace_back(x, box.x1);
+        const bool likeAbove = aboveEnd - above == spans.size() && aboveEnd == out.size() && above < aboveEnd
+                               && out[above].y1 == top
+                               && std::equal(spans.begin(), spans.end(), out.begin() + static_cast<std::ptrdiff_t>(above),
+                                             [](const std::pair<int, int>& span, const PixelBox& b) {
+                                                 return span.first == b.x0 && span.second == b.x1;
+                                             });
+        if (likeAbove) {
+            for (std::size_t i = above; i < aboveEnd; ++i)
+                out[i].y1 = bottom;
+            continue;
+        }
+        above = out.size();
+        for (const auto& [left, right] : spans)
+            out.push_back({left, top, right, bottom});
+        aboveEnd = out.size();
+    }
+}
+
 // cairo gives a clip's extent rounded out to whole pixels, so the pixels along
 // its edges may be covered only in part (a clip off the pixel grid: the stage's,
 // letterboxed at a fractional scale); they are not counted.

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -27,6 +28,10 @@ PixelBox unite(const PixelBox& a, const PixelBox& b);
 PixelBox intersect(const PixelBox& a, const PixelBox& b);
 // What of box lies outside cut, as up to four boxes added to out.
 void subtract(const PixelBox& box, const PixelBox& cut, std::vector<PixelBox>& out);
+// What of box lies outside every one of cuts (which may overlap), as boxes that do
+// not overlap, added to out: rows of it between the cuts' edges, each split where
+// cuts stand, and a row split alike as the one above it joined to it.
+void subtract(const PixelBox& box, std::span<const PixelBox> cuts, std::vector<PixelBox>& out);
 
 struct PaintItem {
     // A masked object's three items bracket what it paints: its content, then (after

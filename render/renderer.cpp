@@ -243,11 +243,12 @@ void Renderer::survey(cairo_t* cr, const Stage& stage, PaintSurvey& survey)
 // A piece drawn outside every masked group, pixel for pixel, is covered where a
 // later such piece lands opaque at full alpha: whatever is composited beneath
 // it there ends as that piece's own pixels, wholly within its clip. Each piece
-// leaves out the largest such part, if it is worth the few more composites it
-// costs.
+// leaves out what such pieces cover, the largest parts first, each only if it
+// hides enough more to be worth the few more composites it costs.
 void Renderer::planHiddenParts(const PaintSurvey& survey)
 {
     constexpr long long leastHidden = 64 * 64;
+    constexpr std::size_t mostParts = 16;
     const std::vector<PaintItem>& items = survey.items();
     std::vector<std::size_t> outside;   // the pieces outside every masked group
     int groups = 0;
@@ -262,21 +263,43 @@ void Renderer::planHiddenParts(const PaintSurvey& survey)
     }
     hiddenParts_.clear();
     hiddenPixels_ = 0;
+    std::vector<PixelBox> covered, chosen, fresh;
     for (std::size_t k = 0; k < outside.size(); ++k) {
         const PaintItem& piece = items[outside[k]];
-        PixelBox largest;
+        covered.clear();
         for (std::size_t later = k + 1; later < outside.size(); ++later) {
             const PaintItem& over = items[outside[later]];
             if (over.cover.isEmpty())
                 continue;
-            const PixelBox covered = intersect(piece.box, intersect(over.cover, insideClip(over)));
-            if (covered.area() > largest.area())
-                largest = covered;
+            if (const PixelBox part = intersect(piece.box, intersect(over.cover, insideClip(over)));
+                part.area() >= leastHidden)
+                covered.push_back(part);
         }
-        if (largest.area() >= leastHidden) {
-            hiddenParts_.push_back({survey.orderOf(outside[k]), piece.source, piece.part, largest});
-            hiddenPixels_ += largest.area();
+        if (covered.empty())
+            continue;
+        std::sort(covered.begin(), covered.end(),
+                  [](const PixelBox& a, const PixelBox& b) { return a.area() > b.area(); });
+        chosen.clear();
+        long long hidden = 0;
+        for (const PixelBox& part : covered) {
+            fresh.clear();
+            subtract(part, chosen, fresh);
+            long long added = 0;
+            for (const PixelBox& box : fresh)
+                added += box.area();
+            if (added < leastHidden)
+                continue;
+            chosen.push_back(part);
+            hidden += added;
+            if (chosen.size() == mostParts)
+                break;
         }
+        if (chosen.empty())
+            continue;
+        art::HiddenPart hiddenPart {survey.orderOf(outside[k]), piece.source, piece.part, {}};
+        subtract(piece.box, chosen, hiddenPart.shown);
+        hiddenParts_.push_back(std::move(hiddenPart));
+        hiddenPixels_ += hidden;
     }
 }
 

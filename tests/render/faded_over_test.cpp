@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The faded composite's own arithmetic against cairo's: every byte the same, for
-// alphas across the range, targets with and without alpha, clips that cut the
-// source anywhere (so that rows end between whole groups of eight), and sources
-// partly off the target; and it leaves what it cannot do to cairo.
+// The faded composite's own arithmetic against cairo's, from a surface and from
+// the same pixels packed: every byte the same, for alphas across the range,
+// targets with and without alpha, clips that cut the source anywhere (so that
+// rows end between whole groups of eight), and sources partly off the target;
+// and it leaves what it cannot do to cairo.
 #include "render/faded_over.hpp"
+
+#include "text/raster_lru.hpp"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -76,6 +79,9 @@ TEST(FadedOver, GivesCairosVeryBytes)
 #endif
     std::mt19937 random(7);
     cairo_surface_t* source = randomSource(61, 37, random);
+    // Its clear pixels come in runs of five, which pack as runs, the rest as spans.
+    text::PackedPixels packed;
+    ASSERT_TRUE(text::packPixels(source, packed));
     struct Clip {
         int x, y, width, height;
     };
@@ -90,13 +96,16 @@ TEST(FadedOver, GivesCairosVeryBytes)
                                  + std::to_string(clip.y) + ", source at " + std::to_string(place[0]) + ","
                                  + std::to_string(place[1]) + (format == CAIRO_FORMAT_RGB24 ? ", RGB24" : ", ARGB32"));
                     cairo_surface_t* ours = randomTarget(format, 100, 80, random);
+                    cairo_surface_t* fromPacked = copyOf(ours);
                     cairo_surface_t* theirs = copyOf(ours);
-                    for (cairo_surface_t* target : {ours, theirs}) {
+                    for (cairo_surface_t* target : {ours, fromPacked, theirs}) {
                         cairo_t* cr = cairo_create(target);
                         cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
                         cairo_clip(cr);
                         if (target == ours) {
                             ASSERT_TRUE(paintFadedOver(cr, source, place[0], place[1], alpha));
+                        } else if (target == fromPacked) {
+                            ASSERT_TRUE(paintFadedOver(cr, packed, place[0], place[1], alpha));
                         } else {
                             cairo_set_source_surface(cr, source, place[0], place[1]);
                             cairo_paint_with_alpha(cr, alpha);
@@ -104,8 +113,10 @@ TEST(FadedOver, GivesCairosVeryBytes)
                         cairo_destroy(cr);
                     }
                     EXPECT_TRUE(sameBytes(ours, theirs));
+                    EXPECT_TRUE(sameBytes(fromPacked, theirs)) << "from packed pixels";
                     ++painted;
                     cairo_surface_destroy(ours);
+                    cairo_surface_destroy(fromPacked);
                     cairo_surface_destroy(theirs);
                 }
             }

@@ -139,7 +139,9 @@ TEST(FrameDamage, EveryFramePaintedOnlyWhereItChangedIsTheWholePaintsPixels)
 }
 
 // The intro's hill lands opaque over most of the ground and half of the dawn
-// fading in behind it: a frame leaves those pixels out.
+// fading in behind it: a frame leaves those pixels out. As the menu's panel fades
+// in, each of its eight buttons hides the panel and the ground beneath it (one
+// button hides some 58,000 pixels of each at this scale).
 TEST(FrameDamage, WhatALaterPieceCoversOpaqueIsLeftOut)
 {
     testing::SimSession sim;
@@ -149,7 +151,11 @@ TEST(FrameDamage, WhatALaterPieceCoversOpaqueIsLeftOut)
     kept.paint(renderer, sim.stage(), damage);
     sim("tick");
     kept.paint(renderer, sim.stage(), damage);
-    EXPECT_GT(renderer.hiddenPixels(), 960 * 1600 / 4);
+    EXPECT_GT(renderer.hiddenPixels(), 960 * 1600 / 4) << "the intro";
+    sim("key back");
+    sim("tick 4");
+    kept.paint(renderer, sim.stage(), damage);
+    EXPECT_GT(renderer.hiddenPixels(), 2 * 7 * 58'000) << "the menu's entrance";
 }
 
 TEST(FrameDamage, PaintsNothingForAFrameThatShowsNothingNewAndAllOfItWhenAsked)
