@@ -144,6 +144,7 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         const Rect clip = pose.clip.value_or(Rect {0, 0, -1, -1});
         const double shape[8] = {pose.opacity, pose.x, pose.y, pose.scale, clip.x, clip.y, clip.width, clip.height};
         std::copy(std::begin(shape), std::end(shape), item.shape);
+        item.flat = pixelForPixel && raster.flat;
         if (pixelForPixel && pose.opacity >= 1 && !raster.opaque.isEmpty())
             item.cover = {placed.x0 + raster.opaque.x0, placed.y0 + raster.opaque.y0, placed.x0 + raster.opaque.x1,
                           placed.y0 + raster.opaque.y1};

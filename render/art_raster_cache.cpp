@@ -207,6 +207,27 @@ PixelBox opaqueArea(cairo_surface_t* surface)
     return best;
 }
 
+bool isFlat(cairo_surface_t* surface)
+{
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || width <= 0 || height <= 0)
+        return false;
+    cairo_surface_flush(surface);
+    const std::uint32_t used = format == CAIRO_FORMAT_RGB24 ? 0x00ffffffu : 0xffffffffu;
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const std::uint32_t first = *reinterpret_cast<const std::uint32_t*>(data) & used;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] & used) != first)
+                return false;
+        }
+    }
+    return true;
+}
+
 std::size_t ArtRaster::bytes() const
 {
     return surface ? static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * static_cast<std::size_t>(pixelHeight)
@@ -295,6 +316,7 @@ ArtRasterCache::Entry& ArtRasterCache::entry(const Drawing& drawing, const Drawi
         if (made.surface) {
             ownPixels(made.surface, pixels);
             made.opaque = opaqueArea(made.surface);
+            made.flat = isFlat(made.surface);
         }
     }
     auto& kept = rasters_.add(key, made);

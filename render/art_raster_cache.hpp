@@ -26,6 +26,7 @@ struct ArtRaster {
     int pixelX = 0, pixelY = 0;          // top-left, device pixels from the drawing's origin
     int pixelWidth = 0, pixelHeight = 0;
     PixelBox opaque;                     // a rectangle of it with no transparency, its own pixels from its top-left
+    bool flat = false;                   // every pixel the same (a plain sheet)
     double deviceScale = 1;
 
     std::size_t bytes() const;
@@ -36,6 +37,9 @@ struct ArtRaster {
 // opaque run that stretch over the rows around it whose runs hold it, the
 // largest. Empty when there is none.
 PixelBox opaqueArea(cairo_surface_t* surface);
+// Whether every pixel of the 32-bit image surface is the same (what RGB24 leaves
+// unused aside).
+bool isFlat(cairo_surface_t* surface);
 
 class ArtRasterCache {
 public:

@@ -41,6 +41,19 @@ bool onlyClipDiffers(const PaintItem& a, const PaintItem& b)
     return std::equal(a.shape, a.shape + poseSize, b.shape);
 }
 
+// The same flat raster (one pixel repeated), copied pixel for pixel and faded
+// alike under the same clip, only set elsewhere (a sheet sliding): a pixel that
+// both places cover gets the same pixel from either.
+bool onlyPlaceDiffers(const PaintItem& a, const PaintItem& b)
+{
+    if (a.kind != PaintItem::Kind::Piece || b.kind != a.kind || !a.flat || !b.flat || a.source != b.source
+        || a.part != b.part || a.staysWhole() || b.staysWhole()
+        || !std::equal(std::begin(a.clip), std::end(a.clip), std::begin(b.clip)))
+        return false;
+    // Of the pose, all but its x and y: opacity, scale and the pose's clip.
+    return a.shape[0] == b.shape[0] && std::equal(a.shape + 3, a.shape + 8, b.shape + 3);
+}
+
 }  // namespace
 
 const std::vector<PixelBox>& FrameDamage::paint(cairo_t* cr, int pixelWidth, int pixelHeight, Renderer& renderer,
@@ -93,10 +106,12 @@ void FrameDamage::findDamage()
     for (const PaintItem& item : now) {
         std::size_t k = from;
         const std::size_t end = std::min(before.size(), from + matchWindow);
-        while (k < end && !(before[k] == item) && !onlyClipDiffers(before[k], item))
+        while (k < end && !(before[k] == item) && !onlyClipDiffers(before[k], item) && !onlyPlaceDiffers(before[k], item))
             ++k;
         if (k < end) {
-            if (!(before[k] == item))
+            if (onlyPlaceDiffers(before[k], item))
+                addPlaceChange(before[k], item);
+            else if (!(before[k] == item))
                 addClipChange(before[k], item);
             matched[k] = true;
             from = k + 1;
@@ -126,6 +141,16 @@ void FrameDamage::addClipChange(const PaintItem& before, const PaintItem& now)
     add({all.x0, same.y1, all.x1, all.y1});
     add({all.x0, same.y0, same.x0, same.y1});
     add({same.x1, same.y0, all.x1, same.y1});
+}
+
+// Where a flat item moved, what one of its places covers and the other not.
+void FrameDamage::addPlaceChange(const PaintItem& before, const PaintItem& now)
+{
+    std::vector<PixelBox> left;
+    subtract(before.box, now.box, left);
+    subtract(now.box, before.box, left);
+    for (const PixelBox& box : left)
+        add(box);
 }
 
 // A box grows by a pixel on each side, for the edges that antialiasing and

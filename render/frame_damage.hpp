@@ -6,9 +6,10 @@
 // frame's survey: the items of both, matched in drawing order, and every item
 // without an equal partner is damage, in the pixels it touched before and those
 // it touches now; an item that only changed its clip (a reveal) damages only
-// what one of its clips holds and the other not wholly. The damage is a few
-// rectangles, each painted on its own, clipped to it, which gives there exactly
-// what a whole paint would: a rectangle holds all or none of every item whose
+// what one of its clips holds and the other not wholly, and a flat one that only
+// moved (a sheet sliding) only what one of its places covers and the other not.
+// The damage is a few rectangles, each painted on its own, clipped to it, which
+// gives there exactly what a whole paint would: a rectangle holds all or none of every item whose
 // pixels depend on how much of it is composited (PaintItem::staysWhole), and a
 // masked group stands where a whole paint puts it. The rest stays as it was.
 #pragma once
@@ -41,6 +42,7 @@ public:
 private:
     void findDamage();
     void addClipChange(const PaintItem& before, const PaintItem& now);
+    void addPlaceChange(const PaintItem& before, const PaintItem& now);
     void add(const PixelBox& box);
     void mergeBoxes();
     void separateBoxes();

@@ -47,6 +47,7 @@ struct PaintItem {
     PixelBox box;               // every device pixel it can change
     PixelBox cover;             // device pixels it lands on opaque, pixel for pixel, at full alpha
     bool opaque = false;        // its source has no alpha
+    bool flat = false;          // its source is one pixel repeated
 
     static PaintItem of(Kind kind, std::uint64_t source, std::uint64_t part = 0)
     {

@@ -15,6 +15,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -156,6 +157,31 @@ TEST(FrameDamage, WhatALaterPieceCoversOpaqueIsLeftOut)
     sim("tick 4");
     kept.paint(renderer, sim.stage(), damage);
     EXPECT_GT(renderer.hiddenPixels(), 2 * 7 * 58'000) << "the menu's entrance";
+}
+
+// The title's mask slides in a plain sheet ahead of its soft edge: a frame of the
+// reveal repaints where the edge moves and where the sheet arrives, not all the
+// sheet covers (some 95,000 pixels at this scale by the frames here, and 842 × 322
+// at its widest). The frames stop before the title's last lettering replaces the first.
+TEST(FrameDamage, ASheetSlidingDamagesOnlyWhereItArrivesAndLeaves)
+{
+    testing::SimSession sim;
+    Renderer renderer;
+    sim("key back");
+    sim("tick 20");
+    StageImage kept(960, 1600);
+    FrameDamage damage;
+    kept.paint(renderer, sim.stage(), damage);
+    long long widest = 0;
+    for (int tick = 0; tick < 20; ++tick) {
+        sim("tick");
+        long long area = 0;
+        for (const PixelBox& box : kept.paint(renderer, sim.stage(), damage))
+            area += box.area();
+        widest = std::max(widest, area);
+    }
+    EXPECT_GT(widest, 0);
+    EXPECT_LT(widest, 842 * 322 / 5);
 }
 
 TEST(FrameDamage, PaintsNothingForAFrameThatShowsNothingNewAndAllOfItWhenAsked)
