@@ -32,8 +32,8 @@ bool isAxisAligned(cairo_t* cr, double scale)
 }
 
 // Paints the piece (cr's matrix the identity), or only what of it hidden leaves
-// shown, one rectangle at a time: each pixel is
-// composited on its own, so those that are painted come out as in a paint of all.
+// shown, one rectangle at a time: each pixel is composited on its own, so those
+// that are painted come out as in a paint of all.
 template <typename Paint>
 void paintShown(cairo_t* cr, const HiddenPart* hidden, Paint paint)
 {

@@ -112,11 +112,13 @@ bool fadeTarget(cairo_t* cr, cairo_format_t sourceFormat, int x, int y, int widt
 #endif
 }
 
+#if defined(__x86_64__)
 // cairo's alpha as the mask's eight bits.
 std::uint32_t maskOf(double alpha)
 {
     return static_cast<std::uint32_t>(alpha * 65535.0 + 0.5) >> 8;
 }
+#endif
 
 }  // namespace
 

@@ -9,9 +9,10 @@
 // what one of its clips holds and the other not wholly, and a flat one that only
 // moved (a sheet sliding) only what one of its places covers and the other not.
 // The damage is a few rectangles, each painted on its own, clipped to it, which
-// gives there exactly what a whole paint would: a rectangle holds all or none of every item whose
-// pixels depend on how much of it is composited (PaintItem::staysWhole), and a
-// masked group stands where a whole paint puts it. The rest stays as it was.
+// gives there exactly what a whole paint would: a rectangle holds all or none of
+// every item whose pixels depend on how much of it is composited
+// (PaintItem::staysWhole), and a masked group stands where a whole paint puts it.
+// The rest stays as it was.
 #pragma once
 
 #include "render/paint_survey.hpp"
