@@ -276,10 +276,41 @@ inline void paintPacked(cairo_t* cr, const PackedPixels& packed, int x, int y, d
 
 // A surface of the packed pixels' size and format whose pixels are never read: it
 // stands for them where only their place and size matter (a paint survey). Its
-// memory is mapped but never written, so it costs no page faults.
+// memory is mapped but never written, so it costs no page faults. The latest few
+// are kept: a survey of every frame would otherwise map and unmap a full-stage
+// ground's 6 MB each time, which took a third of a survey's time.
 inline cairo_surface_t* packedStandIn(const PackedPixels& packed)
 {
-    return cairo_image_surface_create(packed.format, packed.width, packed.height);
+    struct StandIns {
+        struct Kept {
+            cairo_format_t format;
+            int width, height;
+            cairo_surface_t* surface;
+        };
+        std::vector<Kept> kept;   // the most recently used last
+        ~StandIns()
+        {
+            for (const Kept& standIn : kept)
+                cairo_surface_destroy(standIn.surface);
+        }
+    };
+    constexpr std::size_t mostKept = 8;
+    static StandIns standIns;   // surveys run on one thread
+    std::vector<StandIns::Kept>& kept = standIns.kept;
+    const auto found = std::find_if(kept.begin(), kept.end(), [&packed](const StandIns::Kept& standIn) {
+        return standIn.format == packed.format && standIn.width == packed.width && standIn.height == packed.height;
+    });
+    if (found != kept.end()) {
+        std::rotate(found, found + 1, kept.end());
+        return cairo_surface_reference(kept.back().surface);
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(packed.format, packed.width, packed.height);
+    if (kept.size() == mostKept) {
+        cairo_surface_destroy(kept.front().surface);
+        kept.erase(kept.begin());
+    }
+    kept.push_back({packed.format, packed.width, packed.height, surface});
+    return cairo_surface_reference(surface);
 }
 
 template <typename Key, typename Raster>
