@@ -233,7 +233,8 @@ inline cairo_surface_t* unpackPixels(const PackedPixels& packed)
 // pixel at whole device pixel (x, y), as a surface of them set there as the source
 // would paint (by OVER, with alpha below 1 as cairo_paint_with_alpha): band by
 // band through a scratch of a few rows kept from paint to paint, and only the
-// rows within cr's clip. Each pixel is composited on its own, so the bands make
+// rows and columns within cr's clip (a reveal's narrow strip unpacks no more).
+// Each pixel is composited on its own, so the bands make
 // the very same pixels; and no new memory is written, which costs a page fault
 // for every 4 KiB: a full-stage ground of 6 MB at a dense phone's scale unpacks
 // into new memory in about 4 ms and paints from here in well under one.
@@ -241,13 +242,17 @@ inline void paintPacked(cairo_t* cr, const PackedPixels& packed, int x, int y, d
 {
     constexpr std::size_t bandBytes = 256 * 1024;
     static std::vector<std::uint32_t> scratch;   // rasters are painted on one thread
-    const int stride = cairo_format_stride_for_width(packed.format, packed.width);
-    if (stride <= 0 || packed.height <= 0 || writePackedInPlace(cr, packed, x, y, alpha))
+    if (packed.width <= 0 || packed.height <= 0 || writePackedInPlace(cr, packed, x, y, alpha))
         return;
     double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
     cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);
     const int first = std::clamp(static_cast<int>(std::floor(clipTop)) - y, 0, packed.height);
     const int end = std::clamp(static_cast<int>(std::ceil(clipBottom)) - y, first, packed.height);
+    const int from = std::clamp(static_cast<int>(std::floor(clipLeft)) - x, 0, packed.width);
+    const int to = std::clamp(static_cast<int>(std::ceil(clipRight)) - x, from, packed.width);
+    const int stride = cairo_format_stride_for_width(packed.format, to - from);
+    if (end <= first || to <= from || stride <= 0)
+        return;
     const int bandRows = std::clamp(static_cast<int>(bandBytes / static_cast<std::size_t>(stride)), 1, packed.height);
     const std::size_t rowPixels = static_cast<std::size_t>(stride) / 4;
     if (scratch.size() < rowPixels * bandRows)
@@ -259,10 +264,10 @@ inline void paintPacked(cairo_t* cr, const PackedPixels& packed, int x, int y, d
     for (int top = first; top < end; top += bandRows) {
         const int rows = std::min(bandRows, end - top);
         for (int row = 0; row < rows; ++row)
-            unpackRow(word, scratch.data() + rowPixels * row, packed.width);
+            unpackRowPart(word, scratch.data() + rowPixels * row, packed.width, from, to);
         cairo_surface_t* band = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch.data()),
-                                                                    packed.format, packed.width, rows, stride);
-        cairo_set_source_surface(cr, band, x, y + top);
+                                                                    packed.format, to - from, rows, stride);
+        cairo_set_source_surface(cr, band, x + from, y + top);
         if (alpha < 1)
             cairo_paint_with_alpha(cr, alpha);
         else

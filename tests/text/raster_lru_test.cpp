@@ -313,7 +313,8 @@ TEST(RasterLru, FlatArtStaysPackedOnTheScreenAndLetteringIsUnpacked)
 // Packed pixels painted onto a target land as the unpacked surface painted there by
 // cairo would, byte for byte, whichever way they are painted: written in place (an
 // opaque raster onto an opaque target within one whole-pixel rectangle) or through
-// the scratch bands (with alpha, onto a target with alpha, within a clip of two).
+// the scratch bands (with alpha, onto a target with alpha, within a clip of two,
+// within a strip of a few columns).
 TEST(RasterLru, PackedPixelsPaintAsTheirSurfaceWould)
 {
     struct Clip {
@@ -341,6 +342,8 @@ TEST(RasterLru, PackedPixelsPaintAsTheirSurfaceWould)
         {"opaque, with alpha", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_RGB24, stripes, 1, 1, 0.5, {{5, 5, 60, 40}}},
         {"opaque onto alpha", CAIRO_FORMAT_RGB24, CAIRO_FORMAT_ARGB32, stripes, 1, 1, 1, {{5, 5, 60, 40}}},
         {"lettering", CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24, lettering, 4, 3, 1, {{0, 0, 100, 70}}},
+        {"lettering in a narrow strip, partly off the target", CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24, lettering, -6,
+         3, 0.7, {{2, 0, 9, 70}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
