@@ -371,6 +371,7 @@ public:
             return;
         entry.raster.surface = surface;
         bytes_ += entry.raster.bytes();
+        ++surfacesBesidePacked_;
     }
 
     // For a paint: the entry's packed pixels, when a look-ahead aims and the paint
@@ -448,6 +449,7 @@ public:
                     continue;
                 }
                 bytes_ += entry.packed.bytes();
+                ++surfacesBesidePacked_;
             }
             dropSurface(entry);
             return true;
@@ -459,11 +461,17 @@ public:
     // latest paint did not use: the screen has moved on from them, and their
     // packed pixels give them back when they show again. Packing what was never
     // packed is left to packOneUnpainted, in time that no frame waits for.
+    // Those are what the latest paints drew, near the front, so the walk ends once
+    // it has seen every entry that holds both.
     void dropUnpaintedSurfaces()
     {
-        for (Entry& entry : entries_) {
-            if (entry.raster.surface && !entry.packed.words.empty() && entry.lastPaint != paint_)
-                dropSurface(entry);
+        std::size_t left = surfacesBesidePacked_;
+        for (auto it = entries_.begin(); it != entries_.end() && left > 0; ++it) {
+            if (!holdsBoth(*it))
+                continue;
+            --left;
+            if (it->lastPaint != paint_)
+                dropSurface(*it);
         }
     }
 
@@ -539,9 +547,12 @@ public:
         entries_.clear();
         index_.clear();
         bytes_ = 0;
+        surfacesBesidePacked_ = 0;
     }
 
     std::size_t size() const { return entries_.size(); }
+    // How many entries hold their surface beside their packed pixels.
+    std::size_t surfacesBesidePacked() const { return surfacesBesidePacked_; }
     std::size_t bytes() const { return bytes_; }   // memory of every kept raster, packed or not
 
 private:
@@ -557,8 +568,12 @@ private:
     static constexpr std::size_t minimumPackRatio = 2;
     static constexpr std::size_t minimumStayPackedRatio = 16;
 
+    static bool holdsBoth(const Entry& entry) { return entry.raster.surface && !entry.packed.words.empty(); }
+
     void dropSurface(Entry& entry)
     {
+        if (holdsBoth(entry))
+            --surfacesBesidePacked_;
         bytes_ -= entry.raster.bytes();
         cairo_surface_destroy(entry.raster.surface);
         entry.raster.surface = nullptr;
@@ -568,6 +583,8 @@ private:
     typename std::list<Entry>::iterator remove(typename std::list<Entry>::iterator entry)
     {
         bytes_ -= entry->bytes();
+        if (holdsBoth(*entry))
+            --surfacesBesidePacked_;
         if (entry->raster.surface)
             cairo_surface_destroy(entry->raster.surface);
         index_.erase(entry->key);
@@ -577,6 +594,7 @@ private:
     std::list<Entry> entries_;   // most recently used first
     std::map<Key, typename std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
+    std::size_t surfacesBesidePacked_ = 0;   // entries that holdsBoth
     std::size_t paint_ = 1;
     std::size_t epoch_ = 0;
     bool aiming_ = false;

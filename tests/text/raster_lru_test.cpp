@@ -269,8 +269,27 @@ TEST(RasterLru, WhatTheLatestPaintDidNotUsePacksAndUnpacksToTheSamePixels)
     EXPECT_FALSE(rasters.find("noise")->isPacked());
     EXPECT_FALSE(rasters.find("shown")->isPacked());
     EXPECT_EQ(rasters.bytes(), whole - 200u * 100u * 4u + packedCopies);
+    EXPECT_EQ(rasters.surfacesBesidePacked(), 1u);
     packedCopies = 0;
     unpackBoth();
+    EXPECT_EQ(rasters.surfacesBesidePacked(), 2u);
+
+    // However far back an entry holding both stands, a paint that shows neither
+    // lets go of both surfaces; and one evicted no longer counts.
+    rasters.find("noise");
+    rasters.find("shown");
+    rasters.beginPaint();
+    rasters.markPainted(*rasters.find("shown"));
+    rasters.find("noise");
+    rasters.dropUnpaintedSurfaces();
+    EXPECT_TRUE(rasters.find("flat")->isPacked());
+    EXPECT_TRUE(rasters.find("lettering")->isPacked());
+    EXPECT_EQ(rasters.surfacesBesidePacked(), 0u);
+    rasters.unpack(*rasters.find("lettering"));
+    EXPECT_EQ(rasters.surfacesBesidePacked(), 1u);
+    rasters.evictIf([](const std::string& key) { return key == "lettering"; });
+    EXPECT_EQ(rasters.surfacesBesidePacked(), 0u);
+    EXPECT_EQ(rasters.bytes(), 2u * 200 * 100 * 4 + rasters.find("flat")->packed.bytes());
 }
 
 // While a look-ahead aims, a paint draws packed rasters from their words; idle time
