@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cassert>
@@ -279,11 +280,42 @@ inline void paintPacked(cairo_t* cr, const PackedPixels& packed, int x, int y, d
     cairo_restore(cr);
 }
 
+// A surface over memory of its own that is mapped but never written, so that it
+// costs no page faults and holds no resident memory (from malloc, memory the heap
+// reuses would be cleared, and so written); an image cairo allocates where that
+// cannot be mapped.
+inline cairo_surface_t* unwrittenSurface(cairo_format_t format, int width, int height)
+{
+    const int stride = cairo_format_stride_for_width(format, width);
+    const std::size_t bytes = stride > 0 && height > 0 ? static_cast<std::size_t>(stride) * height : 0;
+    void* pixels = bytes > 0 ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                             : MAP_FAILED;
+    if (pixels == MAP_FAILED)
+        return cairo_image_surface_create(format, width, height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, width, height, stride);
+    struct Mapping {
+        void* pixels;
+        std::size_t bytes;
+    };
+    static const cairo_user_data_key_t key {};
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS
+        || cairo_surface_set_user_data(surface, &key, new Mapping {pixels, bytes}, [](void* mapping) {
+               const auto* held = static_cast<Mapping*>(mapping);
+               munmap(held->pixels, held->bytes);
+               delete held;
+           }) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        munmap(pixels, bytes);
+        return cairo_image_surface_create(format, width, height);
+    }
+    return surface;
+}
+
 // A surface of the packed pixels' size and format whose pixels are never read: it
-// stands for them where only their place and size matter (a paint survey). Its
-// memory is mapped but never written, so it costs no page faults. The latest few
-// are kept: a survey of every frame would otherwise map and unmap a full-stage
-// ground's 6 MB each time, which took a third of a survey's time.
+// stands for them where only their place and size matter (a paint survey). The
+// latest few are kept: a survey of every frame would otherwise map and unmap a
+// full-stage ground's 6 MB each time, which took a third of a survey's time.
 inline cairo_surface_t* packedStandIn(const PackedPixels& packed)
 {
     struct StandIns {
@@ -309,7 +341,7 @@ inline cairo_surface_t* packedStandIn(const PackedPixels& packed)
         std::rotate(found, found + 1, kept.end());
         return cairo_surface_reference(kept.back().surface);
     }
-    cairo_surface_t* surface = cairo_image_surface_create(packed.format, packed.width, packed.height);
+    cairo_surface_t* surface = unwrittenSurface(packed.format, packed.width, packed.height);
     if (kept.size() == mostKept) {
         cairo_surface_destroy(kept.front().surface);
         kept.erase(kept.begin());
