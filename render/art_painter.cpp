@@ -151,9 +151,13 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         survey->composite(cr, item, order);
     } else {
         paintShown(cr, hidden, [&] {
+            // A raster with alpha is composited eight pixels at a time where the
+            // processor can, faded or not; one without is a copy, cairo's fastest.
+            if (pixelForPixel && paintFadedOver(cr, raster.surface, placed.x0, placed.y0, pose.opacity))
+                return;
             if (pose.opacity >= 1)
                 cairo_paint(cr);
-            else if (!pixelForPixel || !paintFadedOver(cr, raster.surface, placed.x0, placed.y0, pose.opacity))
+            else
                 cairo_paint_with_alpha(cr, pose.opacity);
         });
     }

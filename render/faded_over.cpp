@@ -60,11 +60,18 @@ __attribute__((target("avx2"))) void fadedOverRow(std::uint32_t* target, const s
     // Each pixel's alpha lane spread over its four lanes.
     const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
                                             7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
         if (_mm256_testz_si256(s, s))
             continue;   // clear pixels leave the target as it is
+        if (alpha == 255
+            && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaBytes), alphaBytes)) == -1) {
+            // Opaque pixels at full alpha land as they are.
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), s);
+            continue;
+        }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + x));
         const __m256i sLow = times(_mm256_unpacklo_epi8(s, zero), mask);
         const __m256i sHigh = times(_mm256_unpackhi_epi8(s, zero), mask);

@@ -28,7 +28,7 @@ cairo_surface_t* randomSource(int width, int height, std::mt19937& random)
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) + y * stride);
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t kind = (x / 5 + y) % 3;
+            const std::uint32_t kind = (x / 11 + y) % 3;
             const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
             auto channel = [&] { return alpha == 0 ? 0u : static_cast<std::uint32_t>(random() % (alpha + 1)); };
             row[x] = alpha << 24 | channel() << 16 | channel() << 8 | channel();
@@ -79,7 +79,8 @@ TEST(FadedOver, GivesCairosVeryBytes)
 #endif
     std::mt19937 random(7);
     cairo_surface_t* source = randomSource(61, 37, random);
-    // Its clear pixels come in runs of five, which pack as runs, the rest as spans.
+    // Its clear pixels come in runs of eleven, which pack as runs, the rest as spans;
+    // eight opaque pixels in a row take the shortest way at full alpha.
     text::PackedPixels packed;
     ASSERT_TRUE(text::packPixels(source, packed));
     struct Clip {
@@ -107,8 +108,12 @@ TEST(FadedOver, GivesCairosVeryBytes)
                         } else if (target == fromPacked) {
                             ASSERT_TRUE(paintFadedOver(cr, packed, place[0], place[1], alpha));
                         } else {
+                            // As the painter paints a layer at full alpha.
                             cairo_set_source_surface(cr, source, place[0], place[1]);
-                            cairo_paint_with_alpha(cr, alpha);
+                            if (alpha >= 1)
+                                cairo_paint(cr);
+                            else
+                                cairo_paint_with_alpha(cr, alpha);
                         }
                         cairo_destroy(cr);
                     }
