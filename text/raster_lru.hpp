@@ -235,10 +235,10 @@ inline cairo_surface_t* unpackPixels(const PackedPixels& packed)
 // would paint (by OVER, with alpha below 1 as cairo_paint_with_alpha): band by
 // band through a scratch of a few rows kept from paint to paint, and only the
 // rows and columns within cr's clip (a reveal's narrow strip unpacks no more).
-// Each pixel is composited on its own, so the bands make
-// the very same pixels; and no new memory is written, which costs a page fault
-// for every 4 KiB: a full-stage ground of 6 MB at a dense phone's scale unpacks
-// into new memory in about 4 ms and paints from here in well under one.
+// Each pixel is composited on its own, so the bands make the very same pixels;
+// and no new memory is written, which costs a page fault for every 4 KiB: a
+// full-stage ground of 6 MB at a dense phone's scale unpacks into new memory in
+// about 4 ms and paints from here in well under one.
 inline void paintPacked(cairo_t* cr, const PackedPixels& packed, int x, int y, double alpha = 1)
 {
     constexpr std::size_t bandBytes = 256 * 1024;
@@ -492,9 +492,9 @@ public:
     // Lets go, at once, of the surfaces of the entries packed before that the
     // latest paint did not use: the screen has moved on from them, and their
     // packed pixels give them back when they show again. Packing what was never
-    // packed is left to packOneUnpainted, in time that no frame waits for.
-    // Those are what the latest paints drew, near the front, so the walk ends once
-    // it has seen every entry that holds both.
+    // packed is left to packOneUnpainted, in time that no frame waits for. Entries
+    // holding both are what the latest paints drew, near the front, so the walk
+    // ends once it has seen every one of them.
     void dropUnpaintedSurfaces()
     {
         std::size_t left = surfacesBesidePacked_;
