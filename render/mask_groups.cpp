@@ -3,9 +3,10 @@
 // within the target, as cairo's would be; the group's surface is offset so that
 // its user space is the target's, and so is its clip. Only the clip's own pixels
 // are cleared, painted and composited, so a group given a whole paint's extent
-// while painting a part costs only that part. The scratch pixels grow to the
-// largest masked area asked for, and are let go when a stretch of paints needed
-// less.
+// while painting a part costs only that part. The scratch is counted in bytes,
+// its rows as wide as each group asks, so a wide short group and a narrow tall
+// one share it. It grows to the most a stretch of paints asked for, and at the
+// stretch's end shrinks to that, or is let go when nothing masked was painted.
 #include "render/mask_groups.hpp"
 
 #include <cairo.h>
@@ -26,36 +27,40 @@ MaskGroups::~MaskGroups()
 void MaskGroups::beginEpoch()
 {
     for (Scratch* scratch : {&content_, &alpha_})
-        scratch->neededWidth = scratch->neededHeight = 0;
+        scratch->needed = 0;
 }
 
 void MaskGroups::releaseUnused()
 {
     for (Scratch* scratch : {&content_, &alpha_}) {
-        if (scratch->width > scratch->neededWidth || scratch->height > scratch->neededHeight) {
+        if (scratch->needed == 0) {
             std::free(scratch->pixels);
             scratch->pixels = nullptr;
-            scratch->width = scratch->height = 0;
+            scratch->capacity = 0;
+        } else if (scratch->capacity > scratch->needed) {
+            // Shrunk in place, the part kept stays resident: the next frames of
+            // the same screen find it without a page fault.
+            if (void* smaller = std::realloc(scratch->pixels, scratch->needed)) {
+                scratch->pixels = static_cast<unsigned char*>(smaller);
+                scratch->capacity = scratch->needed;
+            }
         }
     }
 }
 
 cairo_surface_t* MaskGroups::clearedSurface(Scratch& scratch, int width, int height, const PixelBox& clear)
 {
-    scratch.neededWidth = std::max(scratch.neededWidth, width);
-    scratch.neededHeight = std::max(scratch.neededHeight, height);
-    if (width > scratch.width || height > scratch.height) {
-        std::free(scratch.pixels);
-        scratch.width = std::max(width, scratch.width);
-        scratch.height = std::max(height, scratch.height);
-        const int stride = cairo_format_stride_for_width(scratch.format, scratch.width);
-        scratch.pixels = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(stride) * scratch.height));
-        if (!scratch.pixels) {
-            scratch.width = scratch.height = 0;
+    const int stride = cairo_format_stride_for_width(scratch.format, width);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * height;
+    scratch.needed = std::max(scratch.needed, bytes);
+    if (bytes > scratch.capacity) {
+        // Grown in place where it can be, what was resident stays so.
+        void* larger = std::realloc(scratch.pixels, bytes);
+        if (!larger)
             return nullptr;
-        }
+        scratch.pixels = static_cast<unsigned char*>(larger);
+        scratch.capacity = bytes;
     }
-    const int stride = cairo_format_stride_for_width(scratch.format, scratch.width);
     const std::size_t pixelBytes = scratch.format == CAIRO_FORMAT_A8 ? 1 : 4;
     for (int y = clear.y0; y < clear.y1; ++y)
         std::memset(scratch.pixels + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(clear.x0) * pixelBytes,
@@ -123,8 +128,8 @@ bool MaskGroups::paintMasked(cairo_t* cr, const Painting& content, const Paintin
     if (intersect(painted, span).isEmpty()) {
         // Nothing of it is painted now; a part painted later needs the whole span.
         for (Scratch* scratch : {&content_, &alpha_}) {
-            scratch->neededWidth = std::max(scratch->neededWidth, span.x1 - span.x0);
-            scratch->neededHeight = std::max(scratch->neededHeight, span.y1 - span.y0);
+            const int stride = cairo_format_stride_for_width(scratch->format, span.x1 - span.x0);
+            scratch->needed = std::max(scratch->needed, static_cast<std::size_t>(stride) * (span.y1 - span.y0));
         }
         return true;
     }

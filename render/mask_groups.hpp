@@ -13,6 +13,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <functional>
 
 namespace amud {
@@ -40,17 +41,20 @@ public:
 
     // Starts a stretch of paints (until the next aim of a look-ahead, or one paint).
     void beginEpoch();
-    // Frees the groups' pixels where they are larger than the paints of this
-    // stretch needed (all of them when no masked object was painted): a page need
-    // not keep the largest masked area ever shown.
+    // Shrinks the groups' pixels to what the paints of this stretch needed, or
+    // frees them when no masked object was painted: a page need not keep the
+    // largest masked area ever shown. What is kept stays resident, so a screen
+    // whose groups keep their size touches no fresh memory from frame to frame.
     void releaseUnused();
+    // The bytes the groups' pixels hold now.
+    std::size_t heldBytes() const { return content_.capacity + alpha_.capacity; }
 
 private:
     struct Scratch {
         cairo_format_t format;
         unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        int neededWidth = 0, neededHeight = 0;   // the most this stretch of paints asked for
+        std::size_t capacity = 0;
+        std::size_t needed = 0;   // the most this stretch of paints asked for
     };
     // A surface of width × height over the scratch's pixels, cleared within clear.
     cairo_surface_t* clearedSurface(Scratch& scratch, int width, int height, const PixelBox& clear);

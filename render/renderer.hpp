@@ -92,6 +92,8 @@ public:
 
     // The memory of every kept raster, drawings' and blocks', packed or not.
     std::size_t rasterBytes() const { return artRasters_.memoryBytes() + rasters_.memoryBytes(); }
+    // The memory the masked groups' pixels hold between paints.
+    std::size_t maskGroupBytes() const { return groups_.heldBytes(); }
 
     const text::BlockRasterCache& rasters() const { return rasters_; }
     const art::ArtRasterCache& artRasters() const { return artRasters_; }

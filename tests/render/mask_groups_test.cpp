@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The masked groups' pixels are let go on a screen with no masked object, or
 // made smaller for a smaller one, and made again when needed: a reveal painted
-// after that is the same pixels as the same frame painted by a fresh renderer.
+// after that is the same pixels as the same frame painted by a fresh renderer,
+// and what is held is what the latest screen needs.
 #include "render/renderer.hpp"
 #include "render/shot.hpp"
 #include "tests/menus/sim_session.hpp"
@@ -59,6 +60,48 @@ TEST(MaskGroups, AMaskedRevealShownAfterItsGroupsWentOrShrankIsTheSamePixels)
             expected.paint(fresh, sim.stage());
             EXPECT_TRUE(samePixels(image, expected));
         }
+    }
+}
+
+// What a screen's masked groups hold between paints is what that screen asks
+// for, whatever came before: a wide short group (the main menu's title) and a
+// narrow tall one (the topic menu's list) share one scratch, and one frame of a
+// screen does not let go of what its next frame needs.
+TEST(MaskGroups, WhatIsHeldIsWhatTheLatestScreenNeeds)
+{
+    const std::vector<std::string> mainMenu {"key back", "tick 5"};
+    const std::vector<std::string> topicMenu {"key back", "tick 17", "tap button_107", "tick 20"};
+    const std::vector<std::string> lectures {"key back", "tick 17", "tap button_106", "tick 2"};
+    auto paintWith = [](Renderer& renderer, StageImage& image, const std::vector<std::string>& lines) {
+        testing::SimSession sim;
+        for (const auto& line : lines)
+            sim(line);
+        image.paint(renderer, sim.stage());
+        return renderer.maskGroupBytes();
+    };
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        std::size_t titleNeeds = 0, listNeeds = 0;
+        {
+            Renderer renderer;
+            StageImage image(scale);
+            titleNeeds = paintWith(renderer, image, mainMenu);
+        }
+        {
+            Renderer renderer;
+            StageImage image(scale);
+            listNeeds = paintWith(renderer, image, topicMenu);
+        }
+        ASSERT_GT(titleNeeds, 0u);
+        ASSERT_GT(listNeeds, titleNeeds);
+        Renderer renderer;
+        StageImage image(scale);
+        EXPECT_EQ(paintWith(renderer, image, mainMenu), titleNeeds);
+        EXPECT_EQ(paintWith(renderer, image, topicMenu), listNeeds);
+        EXPECT_EQ(paintWith(renderer, image, topicMenu), listNeeds);
+        EXPECT_EQ(paintWith(renderer, image, mainMenu), titleNeeds);
+        EXPECT_EQ(paintWith(renderer, image, lectures), 0u);
+        EXPECT_EQ(paintWith(renderer, image, topicMenu), listNeeds);
     }
 }
 
