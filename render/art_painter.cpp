@@ -61,6 +61,67 @@ double deviceScaleOf(cairo_t* cr)
     return std::hypot(matrix.xx, matrix.yx);
 }
 
+// cairo places the resampling by the middle of the area it composites, which
+// must stay what it was: a row and a column across the whole clip, through the
+// raster, keep the clip's extent over the raster as it was, and they are pixels
+// the paint composites anyway.
+void clipToInk(cairo_t* cr, const ArtRaster& raster)
+{
+    if (raster.ink.empty())
+        return;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    PixelBox bounds;
+    if (clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1) {
+        const cairo_rectangle_t& r = clip->rectangles[0];
+        const PixelBox whole {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.width),
+                              static_cast<int>(r.y + r.height)};
+        if (whole.x0 == r.x && whole.y0 == r.y && whole.x1 == r.x + r.width && whole.y1 == r.y + r.height)
+            bounds = whole;
+    }
+    cairo_rectangle_list_destroy(clip);
+    // Device pixels around raster pixels: a resampled pixel reads the raster
+    // pixels beside the point it stands for, so a raster pixel and one more
+    // device pixel on each side.
+    auto onDevice = [&](const PixelBox& box, int rasterMargin, int deviceMargin) {
+        const int xs[2] = {raster.pixelX + box.x0 - rasterMargin, raster.pixelX + box.x1 + rasterMargin};
+        const int ys[2] = {raster.pixelY + box.y0 - rasterMargin, raster.pixelY + box.y1 + rasterMargin};
+        double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+        for (const int x : xs) {
+            for (const int y : ys) {
+                double dx = x, dy = y;
+                cairo_matrix_transform_point(&matrix, &dx, &dy);
+                left = std::min(left, dx), right = std::max(right, dx);
+                top = std::min(top, dy), bottom = std::max(bottom, dy);
+            }
+        }
+        return PixelBox {static_cast<int>(std::floor(left)) - deviceMargin, static_cast<int>(std::floor(top)) - deviceMargin,
+                         static_cast<int>(std::ceil(right)) + deviceMargin,
+                         static_cast<int>(std::ceil(bottom)) + deviceMargin};
+    };
+    const PixelBox shown = intersect(onDevice({0, 0, raster.pixelWidth, raster.pixelHeight}, 0, 0), bounds);
+    // Where the raster meets the clip only in a sliver, its middle may not lie
+    // within what cairo takes as the raster's extent: painted whole, as before.
+    constexpr int leastSide = 8;
+    if (shown.x1 - shown.x0 < leastSide || shown.y1 - shown.y0 < leastSide) {
+        cairo_set_matrix(cr, &matrix);
+        return;
+    }
+    const int middleX = (shown.x0 + shown.x1) / 2, middleY = (shown.y0 + shown.y1) / 2;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, bounds.x0, middleY, bounds.x1 - bounds.x0, 1);
+    cairo_rectangle(cr, middleX, bounds.y0, 1, bounds.y1 - bounds.y0);
+    for (const PixelBox& ink : raster.ink) {
+        const PixelBox box = intersect(onDevice(ink, 1, 1), bounds);
+        if (!box.isEmpty())
+            cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    }
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &matrix);
+}
+
 void ArtPainter::paint(cairo_t* cr, const Drawing& drawing, int frame, ButtonState state, PaintSurvey* survey)
 {
     for (const DrawingPiece& piece : drawing.pieces()) {
@@ -137,6 +198,8 @@ void ArtPainter::paintPiece(cairo_t* cr, const Drawing& drawing, const DrawingPi
         cairo_scale(cr, 1 / rasterScale, 1 / rasterScale);
         cairo_set_source_surface(cr, raster.surface, raster.pixelX, raster.pixelY);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        if (!survey)
+            clipToInk(cr, raster);
     }
     if (survey) {
         PaintItem item = PaintItem::of(PaintItem::Kind::Piece, drawing.serial(),

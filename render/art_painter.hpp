@@ -67,4 +67,11 @@ private:
 // Device pixels per user unit under cr's current matrix.
 double deviceScaleOf(cairo_t* cr);
 
+// With raster set as cr's source at its pixel place (user units its pixels),
+// resampled: clips to where the raster's ink can reach, when the clip is one
+// rectangle of whole device pixels and the raster has ink boxes. The rest would
+// composite only transparent pixels, which OVER leaves as they were; what is
+// painted is the very same pixels.
+void clipToInk(cairo_t* cr, const ArtRaster& raster);
+
 }  // namespace amud::art

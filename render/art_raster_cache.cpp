@@ -155,6 +155,15 @@ bool isPieceOf(const Drawing& drawing, const DrawingPiece* piece)
     return !pieces.empty() && std::less_equal<>()(&pieces.front(), piece) && std::less_equal<>()(piece, &pieces.back());
 }
 
+// Whether the piece's motion scales it at some frame: only then is its raster
+// resampled, and worth knowing where its ink lies.
+bool isZoomed(const DrawingPiece& piece)
+{
+    return piece.motion && std::any_of(piece.motion->keys.begin(), piece.motion->keys.end(), [](const MotionKey& key) {
+               return key.scale && *key.scale != 1;
+           });
+}
+
 }  // namespace
 
 PixelBox opaqueArea(cairo_surface_t* surface)
@@ -226,6 +235,62 @@ bool isFlat(cairo_surface_t* surface)
         }
     }
     return true;
+}
+
+std::vector<PixelBox> inkBoxes(cairo_surface_t* surface)
+{
+    constexpr int bandRows = 32;   // fewer, larger boxes, each composited on its own
+    constexpr int joinedGap = 16;  // columns of no ink between runs taken as one
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 || width <= 0 || height <= 0)
+        return {};
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<PixelBox> boxes, open, band;   // open: the band above's, which this band may lengthen
+    std::vector<std::uint32_t> inked(static_cast<std::size_t>(width));
+    long long area = 0;
+    for (int y0 = 0; y0 < height; y0 += bandRows) {
+        const int y1 = std::min(height, y0 + bandRows);
+        std::fill(inked.begin(), inked.end(), 0u);
+        for (int y = y0; y < y1; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+            for (int x = 0; x < width; ++x)
+                inked[static_cast<std::size_t>(x)] |= row[x];
+        }
+        band.clear();
+        for (int x = 0; x < width;) {
+            if (inked[static_cast<std::size_t>(x)] == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && inked[static_cast<std::size_t>(x)] != 0)
+                ++x;
+            if (!band.empty() && start - band.back().x1 <= joinedGap)
+                band.back().x1 = x;
+            else
+                band.push_back({start, y0, x, y1});
+        }
+        for (PixelBox& run : band) {
+            area += run.area();
+            auto same = std::find_if(open.begin(), open.end(),
+                                     [&](const PixelBox& box) { return box.x0 == run.x0 && box.x1 == run.x1; });
+            if (same != open.end()) {
+                run.y0 = same->y0;
+                same->y1 = same->y0;   // carried on by run
+            }
+        }
+        for (const PixelBox& box : open) {
+            if (!box.isEmpty())
+                boxes.push_back(box);
+        }
+        open.swap(band);
+    }
+    boxes.insert(boxes.end(), open.begin(), open.end());
+    if (area * 4 > static_cast<long long>(width) * height * 3)
+        return {};
+    return boxes;
 }
 
 std::size_t ArtRaster::bytes() const
@@ -317,6 +382,8 @@ ArtRasterCache::Entry& ArtRasterCache::entry(const Drawing& drawing, const Drawi
             ownPixels(made.surface, pixels);
             made.opaque = opaqueArea(made.surface);
             made.flat = isFlat(made.surface);
+            if (isZoomed(piece))
+                made.ink = inkBoxes(made.surface);
         }
     }
     auto& kept = rasters_.add(key, made);

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -27,6 +28,10 @@ struct ArtRaster {
     int pixelWidth = 0, pixelHeight = 0;
     PixelBox opaque;                     // a rectangle of it with no transparency, its own pixels from its top-left
     bool flat = false;                   // every pixel the same (a plain sheet)
+    // Where its ink lies, in boxes of its own pixels that hold every pixel that
+    // is not transparent, for a piece its motion zooms; empty when they would
+    // hold most of it, or the piece is never resampled.
+    std::vector<PixelBox> ink;
     double deviceScale = 1;
 
     std::size_t bytes() const;
@@ -40,6 +45,12 @@ PixelBox opaqueArea(cairo_surface_t* surface);
 // Whether every pixel of the 32-bit image surface is the same (what RGB24 leaves
 // unused aside).
 bool isFlat(cairo_surface_t* surface);
+// Boxes that hold every pixel of the ARGB32 surface that is not transparent:
+// in bands of rows, the runs of columns with ink, runs a short gap apart taken
+// as one and a band's runs joined to the same runs above them. Empty when they
+// would hold more than three quarters of it (or it has no alpha): the raster
+// is then all ink as far as painting is concerned.
+std::vector<PixelBox> inkBoxes(cairo_surface_t* surface);
 
 class ArtRasterCache {
 public:
