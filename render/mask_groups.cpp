@@ -30,10 +30,10 @@ void MaskGroups::beginEpoch()
         scratch->needed = 0;
 }
 
-void MaskGroups::releaseUnused()
+void MaskGroups::releaseUnused(bool screenStill)
 {
     for (Scratch* scratch : {&content_, &alpha_}) {
-        if (scratch->needed == 0) {
+        if (scratch->needed == 0 || screenStill) {
             std::free(scratch->pixels);
             scratch->pixels = nullptr;
             scratch->capacity = 0;

@@ -42,10 +42,11 @@ public:
     // Starts a stretch of paints (until the next aim of a look-ahead, or one paint).
     void beginEpoch();
     // Shrinks the groups' pixels to what the paints of this stretch needed, or
-    // frees them when no masked object was painted: a page need not keep the
-    // largest masked area ever shown. What is kept stays resident, so a screen
-    // whose groups keep their size touches no fresh memory from frame to frame.
-    void releaseUnused();
+    // frees them when no masked object was painted or no next frame is coming
+    // (the screen is still): a page need not keep the largest masked area ever
+    // shown. What is kept stays resident, so a screen whose groups keep their
+    // size touches no fresh memory from frame to frame.
+    void releaseUnused(bool screenStill = false);
     // The bytes the groups' pixels hold now.
     std::size_t heldBytes() const { return content_.capacity + alpha_.capacity; }
 

@@ -207,12 +207,12 @@ bool Renderer::unpackOne()
     return artRasters_.unpackOne() || rasters_.unpackOne();
 }
 
-void Renderer::releaseUnused()
+void Renderer::releaseUnused(bool screenStill)
 {
     const std::size_t before = artRasters_.memoryBytes() + rasters_.memoryBytes();
     artRasters_.trim();
     rasters_.trim();
-    groups_.releaseUnused();
+    groups_.releaseUnused(screenStill);
     const std::size_t released =
         art_.releaseUnused(unusedDrawingsKept, [this](const art::Drawing& drawing) { artRasters_.forget(drawing); },
                            [this](const art::Drawing& drawing) { return artRasters_.keepsPackedGround(drawing); });
@@ -341,7 +341,7 @@ void Renderer::paint(cairo_t* cr, const Stage& stage)
 {
     beginPaint();
     paintStage(cr, stage);
-    endPaint();
+    endPaint(stage);
 }
 
 void Renderer::paintSurveyed(cairo_t* cr, const Stage& stage)
@@ -373,7 +373,7 @@ void Renderer::paintWithin(cairo_t* cr, int pixelWidth, int pixelHeight, const S
     }
     paintingParts_ = false;
     groupPlans_.clear();
-    endPaint();
+    endPaint(stage);
 }
 
 void Renderer::beginPaint()
@@ -386,7 +386,7 @@ void Renderer::beginPaint()
     }
 }
 
-void Renderer::endPaint()
+void Renderer::endPaint(const Stage& stage)
 {
     // What a survey found covered holds for the paint just after it alone.
     painter_.leaveOut({});
@@ -397,11 +397,12 @@ void Renderer::endPaint()
     artRasters_.dropUnpainted();
     rasters_.dropUnpainted();
     // Without a look-ahead to do it in idle time, the paint packs what it no
-    // longer shows and lets go of unused drawings itself.
+    // longer shows and lets go of unused drawings itself; a screen that does not
+    // move paints no next frame for the masked groups to serve.
     if (!aiming_) {
         while (packOne()) {
         }
-        releaseUnused();
+        releaseUnused(!stage.isAnimating());
     }
 }
 

@@ -87,8 +87,8 @@ public:
     // Evicts rasters over the caches' budgets and lets go of the parsed drawings
     // (with their rasters) that the current paint, or the look-ahead's current aim,
     // has not used, but for a few recent ones, and of the masked groups' pixels
-    // when no masked object was painted.
-    void releaseUnused();
+    // when no masked object was painted, or the screen is still.
+    void releaseUnused(bool screenStill = false);
 
     // The memory of every kept raster, drawings' and blocks', packed or not.
     std::size_t rasterBytes() const { return artRasters_.memoryBytes() + rasters_.memoryBytes(); }
@@ -101,7 +101,7 @@ public:
 
 private:
     void beginPaint();
-    void endPaint();
+    void endPaint(const Stage& stage);
     void paintStage(cairo_t* cr, const Stage& stage);
     void paintNode(cairo_t* cr, const DisplayObject& node);
     void paintOwnDrawing(cairo_t* cr, const DisplayObject& node, const art::Drawing* drawing);

@@ -66,16 +66,20 @@ TEST(MaskGroups, AMaskedRevealShownAfterItsGroupsWentOrShrankIsTheSamePixels)
 // What a screen's masked groups hold between paints is what that screen asks
 // for, whatever came before: a wide short group (the main menu's title) and a
 // narrow tall one (the topic menu's list) share one scratch, and one frame of a
-// screen does not let go of what its next frame needs.
+// screen does not let go of what its next frame needs. A screen that has
+// stopped moving holds nothing.
 TEST(MaskGroups, WhatIsHeldIsWhatTheLatestScreenNeeds)
 {
     const std::vector<std::string> mainMenu {"key back", "tick 5"};
     const std::vector<std::string> topicMenu {"key back", "tick 17", "tap button_107", "tick 20"};
     const std::vector<std::string> lectures {"key back", "tick 17", "tap button_106", "tick 2"};
-    auto paintWith = [](Renderer& renderer, StageImage& image, const std::vector<std::string>& lines) {
+    const std::vector<std::string> topicMenuStill {"key back", "tick 17", "tap button_107", "tick 200"};
+    auto paintWith = [](Renderer& renderer, StageImage& image, const std::vector<std::string>& lines,
+                        bool still = false) {
         testing::SimSession sim;
         for (const auto& line : lines)
             sim(line);
+        EXPECT_EQ(sim.stage().isAnimating(), !still);
         image.paint(renderer, sim.stage());
         return renderer.maskGroupBytes();
     };
@@ -102,6 +106,7 @@ TEST(MaskGroups, WhatIsHeldIsWhatTheLatestScreenNeeds)
         EXPECT_EQ(paintWith(renderer, image, mainMenu), titleNeeds);
         EXPECT_EQ(paintWith(renderer, image, lectures), 0u);
         EXPECT_EQ(paintWith(renderer, image, topicMenu), listNeeds);
+        EXPECT_EQ(paintWith(renderer, image, topicMenuStill, true), 0u);
     }
 }
 
