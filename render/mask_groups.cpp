@@ -6,7 +6,8 @@
 // while painting a part costs only that part. The scratch is counted in bytes,
 // its rows as wide as each group asks, so a wide short group and a narrow tall
 // one share it. It grows to the most a stretch of paints asked for, and at the
-// stretch's end shrinks to that, or is let go when nothing masked was painted.
+// stretch's end shrinks to that, or is let go when nothing masked was painted
+// or the screen has stopped moving.
 #include "render/mask_groups.hpp"
 
 #include <cairo.h>
