@@ -8,11 +8,12 @@
 
 #include "text/raster_lru.hpp"
 
+#include "tests/render/test_surfaces.hpp"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 
@@ -38,36 +39,9 @@ cairo_surface_t* randomSource(int width, int height, std::mt19937& random)
     return surface;
 }
 
-cairo_surface_t* randomTarget(cairo_format_t format, int width, int height, std::mt19937& random)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(format, width, height);
-    cairo_surface_flush(surface);
-    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    for (int i = 0; i < cairo_image_surface_get_stride(surface) / 4 * height; ++i)
-        pixels[i] = static_cast<std::uint32_t>(random());
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
-
-cairo_surface_t* copyOf(cairo_surface_t* surface)
-{
-    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-    cairo_surface_t* copy = cairo_image_surface_create(cairo_image_surface_get_format(surface), width, height);
-    cairo_surface_flush(copy);
-    std::memcpy(cairo_image_surface_get_data(copy), cairo_image_surface_get_data(surface),
-                static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * height);
-    cairo_surface_mark_dirty(copy);
-    return copy;
-}
-
-bool sameBytes(cairo_surface_t* a, cairo_surface_t* b)
-{
-    cairo_surface_flush(a);
-    cairo_surface_flush(b);
-    return std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
-                       static_cast<std::size_t>(cairo_image_surface_get_stride(a)) * cairo_image_surface_get_height(a))
-        == 0;
-}
+using testing::copyOf;
+using testing::randomTarget;
+using testing::sameBytes;
 
 TEST(FadedOver, GivesCairosVeryBytes)
 {

@@ -9,11 +9,12 @@
 #include "render/art_raster_cache.hpp"
 #include "render/drawing.hpp"
 
+#include "tests/render/test_surfaces.hpp"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,27 +50,9 @@ cairo_surface_t* sparseRaster(int width, int height, std::mt19937& random)
     return surface;
 }
 
-cairo_surface_t* randomTarget(cairo_format_t format, int width, int height, std::mt19937& random)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(format, width, height);
-    cairo_surface_flush(surface);
-    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    for (int i = 0; i < cairo_image_surface_get_stride(surface) / 4 * height; ++i)
-        pixels[i] = static_cast<std::uint32_t>(random());
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
-
-cairo_surface_t* copyOf(cairo_surface_t* surface)
-{
-    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-    cairo_surface_t* copy = cairo_image_surface_create(cairo_image_surface_get_format(surface), width, height);
-    cairo_surface_flush(copy);
-    std::memcpy(cairo_image_surface_get_data(copy), cairo_image_surface_get_data(surface),
-                static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * height);
-    cairo_surface_mark_dirty(copy);
-    return copy;
-}
+using testing::copyOf;
+using testing::randomTarget;
+using testing::sameBytes;
 
 TEST(InkClip, TheInkBoxesHoldEveryPixelThatIsNotTransparent)
 {
@@ -189,8 +172,7 @@ TEST(InkClip, APaintClippedToTheInkIsTheWholePaintsVeryBytes)
                         };
                         paint(expected, false);
                         paint(target, true);
-                        const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(target)) * targetHeight;
-                        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(target), cairo_image_surface_get_data(expected), bytes), 0);
+                        EXPECT_TRUE(sameBytes(target, expected));
                         cairo_surface_destroy(expected);
                         cairo_surface_destroy(target);
                     }
