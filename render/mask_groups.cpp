@@ -49,11 +49,17 @@ void MaskGroups::releaseUnused(bool screenStill)
     }
 }
 
+std::size_t MaskGroups::Scratch::need(int width, int height)
+{
+    const std::size_t bytes = static_cast<std::size_t>(cairo_format_stride_for_width(format, width)) * height;
+    needed = std::max(needed, bytes);
+    return bytes;
+}
+
 cairo_surface_t* MaskGroups::clearedSurface(Scratch& scratch, int width, int height, const PixelBox& clear)
 {
     const int stride = cairo_format_stride_for_width(scratch.format, width);
-    const std::size_t bytes = static_cast<std::size_t>(stride) * height;
-    scratch.needed = std::max(scratch.needed, bytes);
+    const std::size_t bytes = scratch.need(width, height);
     if (bytes > scratch.capacity) {
         // Grown in place where it can be, what was resident stays so.
         void* larger = std::realloc(scratch.pixels, bytes);
@@ -128,10 +134,8 @@ bool MaskGroups::paintMasked(cairo_t* cr, const Painting& content, const Paintin
         span = *wholeSpan;
     if (intersect(painted, span).isEmpty()) {
         // Nothing of it is painted now; a part painted later needs the whole span.
-        for (Scratch* scratch : {&content_, &alpha_}) {
-            const int stride = cairo_format_stride_for_width(scratch->format, span.x1 - span.x0);
-            scratch->needed = std::max(scratch->needed, static_cast<std::size_t>(stride) * (span.y1 - span.y0));
-        }
+        for (Scratch* scratch : {&content_, &alpha_})
+            scratch->need(span.x1 - span.x0, span.y1 - span.y0);
         return true;
     }
     const PixelBox clear = intersect(painted, span);

@@ -56,6 +56,9 @@ private:
         unsigned char* pixels = nullptr;
         std::size_t capacity = 0;
         std::size_t needed = 0;   // the most this stretch of paints asked for
+
+        // Counts a group of width × height among what this stretch needs; its bytes.
+        std::size_t need(int width, int height);
     };
     // A surface of width × height over the scratch's pixels, cleared within clear.
     cairo_surface_t* clearedSurface(Scratch& scratch, int width, int height, const PixelBox& clear);
